@@ -1,0 +1,33 @@
+// The drive map (DOS_DRIVES) and the current drive and directories.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace dos {
+
+struct Drive {
+  char letter;           // 'A'..'Z'
+  std::string hostRoot;  // absolute host directory, no trailing slash ("/" stays "/")
+};
+
+// Parses a DOS_DRIVES value ("C=/srv/c;A=/media/floppy"). Empty means C=/.
+// Returns false with a message in `error` when the value is malformed.
+bool ParseDriveMap(const std::string& value, std::vector<Drive>* drives, std::string* error);
+
+// Reads DOS_DRIVES and the host working directory. A malformed map prints a
+// clear message on standard error and exits with code 1. Safe to call again
+// (tests change DOS_DRIVES and call it once more).
+void InitDrives();
+
+const std::vector<Drive>& MappedDrives();
+const Drive* FindDrive(char letter);  // nullptr when not mapped (either case)
+
+char CurrentDrive();                         // 'C'
+std::string CurrentDirectory(char drive = 0);  // "C:\WORK" or "C:\"; 0 = current drive
+int ChangeDrive(char letter);                // DOS error number
+int ChangeDirectory(const std::string& dosPath);  // also moves the host working directory
+
+// Host directory <-> DOS form. HostToDos answers "" when no drive holds it.
+std::string HostToDos(const std::string& hostPath);
+
+}  // namespace dos

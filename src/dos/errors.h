@@ -1,0 +1,37 @@
+// DOS / run-time error numbers and the fatal "Runtime error" end.
+#pragma once
+#include <string>
+
+namespace dos {
+
+enum ErrorCode : int {
+  kOk = 0,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kInvalidHandle = 6,
+  kInvalidDrive = 15,
+  kNoMoreFiles = 18,
+  kDiskReadError = 100,
+  kDiskWriteError = 101,
+  kFileNotOpen = 103,
+  kWriteProtected = 150,
+  kDriveNotReady = 152,
+};
+
+// Maps a host errno to a DOS error number; `writing` picks 101 for EIO/ENOSPC/EPIPE.
+int ErrorFromErrno(int err, bool writing = false);
+
+// Short English description of an error number ("file not found").
+const char* ErrorText(int code);
+
+// Called before a fatal end so that the screen can be restored first.
+using FatalHook = void (*)();
+void SetFatalHook(FatalHook hook);
+
+// Restores the screen (through the hook), prints
+// "Runtime error N: <what> (<DOS file name>)" on standard error and exits with N.
+[[noreturn]] void RuntimeError(int code, const std::string& dosName);
+
+}  // namespace dos

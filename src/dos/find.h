@@ -1,0 +1,31 @@
+// Find first / find next over a directory, with DOS wildcard and attribute rules.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+struct SearchRec {
+  uint8_t attr = 0;
+  uint32_t stamp = 0;
+  uint64_t size = 0;
+  std::string name;  // 8.3 DOS name (or alias), upper case
+};
+
+// DOS wildcard match of one 8.3 name against a pattern ("*.*", "*.TML", "A?C").
+bool MatchesPattern(const std::string& pattern, const std::string& name);
+
+class DirSearch {
+ public:
+  // pattern: a DOS path whose last component may hold '*' and '?'.
+  // attrMask: hidden, system and directory entries are included only when asked.
+  int FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
+  int FindNext(SearchRec* rec);  // kNoMoreFiles at the end
+
+ private:
+  std::vector<SearchRec> entries_;
+  size_t next_ = 0;
+};
+
+}  // namespace dos

@@ -1,0 +1,66 @@
+// The base of every dialog control.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "kit/event.h"
+#include "kit/geometry.h"
+
+namespace kit {
+
+class Dialog;
+class Window;
+
+// What a control answers to an event.
+struct ControlResult {
+  bool handled = false;  // the event was used
+  int command = 0;       // a command for the dialog (kCmdSelect, kCmdNextField, 201 ...)
+};
+
+class Control {
+ public:
+  virtual ~Control() = default;
+
+  // Interior-relative cells the control occupies, prompt included (mouse hits).
+  virtual bool Hit(int col, int row) const = 0;
+  virtual void Paint(Window& w, bool focused) const = 0;
+  virtual ControlResult HandleEvent(const Event& e, Dialog& d) = 0;
+
+  // Focus life: OnEnter loads the bound value into the editor; OnLeave
+  // validates and stores it. A failed OnLeave keeps the focus and fills the
+  // kit error (code, message) that the dialog reports.
+  virtual void OnEnter() {}
+  virtual bool OnLeave(int* /*errorCode*/, std::string* /*message*/) { return true; }
+  // Re-reads the bound value (the program changed it while the dialog runs).
+  virtual void Reload() {}
+  // Required fields refuse to let the dialog end on select while empty.
+  virtual bool IsEmpty() const { return false; }
+
+  virtual bool CanFocus() const { return enabled_ && !protected_; }
+  virtual bool IsButton() const { return false; }
+  virtual bool IsGroup() const { return false; }     // moves with the arrow keys itself
+  virtual bool TakesText() const { return false; }  // plain letters are typed, not hot keys
+  virtual int ButtonCommand() const { return 0; }
+  virtual bool IsDefault() const { return false; }
+
+  uint8_t HotLetter() const { return hotLetter_; }  // upper case, 0 when none
+  int HelpIndex() const { return helpIndex_; }
+  void SetHelpIndex(int h) { helpIndex_ = h; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on) { enabled_ = on; }
+  bool Protected() const { return protected_; }
+  void SetProtected(bool on) { protected_ = on; }
+  bool Required() const { return required_; }
+  void SetRequired(bool on) { required_ = on; }
+
+ protected:
+  // Takes the '&' out of a label and remembers the letter after it.
+  std::string StripHotLetter(const std::string& label, int* hotPos);
+  uint8_t hotLetter_ = 0;
+  int helpIndex_ = 0;
+  bool enabled_ = true;
+  bool protected_ = false;
+  bool required_ = false;
+};
+
+}  // namespace kit

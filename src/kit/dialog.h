@@ -1,0 +1,73 @@
+// A dialog: a framed window with controls, run modally until a command ends it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kit/commands.h"
+#include "kit/control.h"
+#include "kit/window.h"
+
+namespace kit {
+
+class Dialog : public Window {
+ public:
+  Dialog(const Rect& interior, const ColorSet& colors);
+
+  // Adds a control in tab order; answers its index.
+  int Add(std::unique_ptr<Control> c);
+  template <class T, class... Args>
+  T& Emplace(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Add(std::move(c));
+    return ref;
+  }
+  Control& At(int index) { return *controls_.at(index); }
+  int Count() const { return static_cast<int>(controls_.size()); }
+
+  int Current() const { return current_; }
+  void SetCurrent(int index);  // moves the cursor there (leave/enter run)
+  void NextControl();          // Tab: the next control that can take the focus, wrapping
+  void PrevControl();
+  // Passes a key to the current control as if typed (arrow keys to a group).
+  void SendToCurrent(const Event& e);
+  void ReloadAll();  // every control re-reads its bound value
+
+  // Enter in a field moves on like Tab instead of choosing the default button.
+  void SetEnterMovesToNext(bool on) { enterMovesToNext_ = on; }
+
+  // Notifications: before a control receives the cursor, after it lost it.
+  using Notify = std::function<void(Dialog&, int index)>;
+  void SetPreEdit(Notify n) { preEdit_ = std::move(n); }
+  void SetPostEdit(Notify n) { postEdit_ = std::move(n); }
+  // Runs after each command a control returns that does not end the dialog
+  // (Tab, 245, 246, ...): the place for arrow-key rules. Answers true when it
+  // dealt with the command.
+  using CommandHook = std::function<bool(Dialog&, int command)>;
+  void SetCommandHook(CommandHook h) { hook_ = std::move(h); }
+
+  // Runs until select, quit, error, a program command or a hot spot ends it;
+  // answers that command (also kept as LastCommand). May be called again to
+  // go on with the focus where it was.
+  int Process();
+  int LastCommand() const { return lastCommand_; }
+
+ protected:
+  void Paint() override;
+
+ private:
+  bool LeaveCurrent();  // validates; false keeps the focus
+  void EnterCurrent();
+  int Step(const Event& e);  // one event; answers a command that ends, or 0
+  int EndingCommand(int command);  // required-field check on select
+
+  std::vector<std::unique_ptr<Control>> controls_;
+  int current_ = -1;
+  bool enterMovesToNext_ = false;
+  Notify preEdit_, postEdit_;
+  CommandHook hook_;
+  int lastCommand_ = kCmdNone;
+};
+
+}  // namespace kit

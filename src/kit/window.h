@@ -1,0 +1,140 @@
+// A window: an interior with its own cells, an optional frame one cell
+// outside it, pieces drawn over the frame, mouse hot spots, a see-through
+// shadow, save-under with exact restore, and the exploding effect.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/cell_screen.h"
+#include "kit/colors.h"
+#include "kit/event.h"
+#include "kit/geometry.h"
+
+namespace kit {
+
+// Frame characters in the order top-left, bottom-left, top-right,
+// bottom-right, top, bottom, left, right.
+struct FrameChars {
+  uint8_t topLeft, bottomLeft, topRight, bottomRight, top, bottom, left, right;
+};
+extern const FrameChars kSingleFrame;  // ┌ └ ┐ ┘ ─ ─ │ │
+extern const FrameChars kDoubleFrame;  // ╔ ╚ ╗ ╝ ═ ═ ║ ║
+
+// Hot-spot codes on a frame.
+enum HotSpotCode : int { kHotMove = 7, kHotResize = 8, kHotZoom = 9, kHotClose = 10 };
+
+// Kit status numbers (0 = success).
+enum KitStatus : int {
+  kStatusOk = 0,
+  kStatusNoMemory = 8,
+  kStatusBadHelpFile = 8220,
+  kStatusNoTopic = 18221,
+};
+
+class Window {
+ public:
+  Window(const Rect& interior, const ColorSet& colors, bool framed = true);
+  virtual ~Window();  // erases the window if it is shown
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Geometry. The frame rectangle is the interior grown by one when framed.
+  const Rect& Interior() const { return interior_; }
+  Rect FrameRect() const;
+  bool Framed() const { return framed_; }
+  void SetFramed(bool on) { framed_ = on; }
+  void MoveTo(int interiorX1, int interiorY1);  // redraws when shown
+  // Bounds for dragging by the move bar (frame rows).
+  void SetMoveLimits(int minFrameRow, int maxFrameRow);
+
+  // Colours.
+  const ColorSet& Colors() const { return colors_; }
+  ColorSet& MutableColors() { return colors_; }
+  uint8_t Attr(Role r) const { return colors_[r]; }
+
+  // Frame: base characters in one attribute, a centred title, and pieces
+  // drawn over it (also across the interior, such as a column divider).
+  // Piece positions are relative to the frame's top-left corner (0, 0).
+  void SetFrameChars(const FrameChars& f) { frameChars_ = f; }
+  const FrameChars& GetFrameChars() const { return frameChars_; }
+  void SetFrameAttr(uint8_t attr) { frameAttr_ = attr; }
+  void SetTitle(const std::string& title, uint8_t attr);  // centred on the top edge
+  void AddFramePiece(int dx, int dy, const std::string& text, uint8_t attr);
+  void ClearFramePieces();
+  void AddHotSpot(int dx, int dy, int width, int code);  // frame-relative, one row
+  int HotSpotAt(int col, int row) const;                 // 0 when none
+
+  // Shadow two columns right and one row below: characters kept, attribute replaced.
+  void SetShadow(bool on, uint8_t attr = 0x08) { shadow_ = on; shadowAttr_ = attr; }
+  // Exploding open and close, `delayMs` per step (0 = no pause).
+  void SetExplode(bool on, uint16_t delayMs) { explode_ = on; explodeDelay_ = delayMs; }
+
+  // Interior cells (1-based, interior-relative). Writes show at once when the
+  // window is on screen and persist across redraws and moves.
+  void Clear(uint8_t attr);
+  void Clear() { Clear(Attr(Role::kText)); }
+  void WriteAt(int col, int row, std::string_view text, uint8_t attr);
+  void WriteCentred(int row, std::string_view text, uint8_t attr);
+  void PutCell(int col, int row, Cell c);
+  Cell CellAt(int col, int row) const;
+
+  // Draw saves what lies under frame and shadow (once) and paints the window;
+  // Erase puts the saved cells back exactly. Both explode when asked.
+  void Draw();
+  void Erase();
+  bool IsShown() const { return shown_; }
+  // Repaints interior, frame and pieces without touching the save-under.
+  void Redraw();
+
+  // Error procedure: kit errors raised while the window runs go here.
+  using ErrorProc = std::function<void(int code, const std::string& message)>;
+  void SetErrorProc(ErrorProc p) { errorProc_ = std::move(p); }
+  void ReportError(int code, const std::string& message);
+  int Status() const { return status_; }
+  void SetStatus(int s) { status_ = s; }
+
+  // Mouse on the frame: dragging the move bar moves the window. Answers true
+  // when the event was used; `hotCode` receives the code of a clicked hot spot
+  // other than move.
+  bool HandleFrameMouse(const Event& e, int* hotCode);
+
+ protected:
+  // Subclasses paint their content into the interior cells here.
+  virtual void Paint() {}
+
+ private:
+  struct Piece { int dx, dy; std::string text; uint8_t attr; };
+  struct HotSpot { int dx, dy, width, code; };
+
+  void PaintFrame(CellScreen& s) const;
+  void Compose(CellScreen& s);
+  void Explode(bool opening);
+  Rect OuterRect() const;  // frame plus shadow
+
+  Rect interior_;
+  ColorSet colors_;
+  bool framed_;
+  FrameChars frameChars_;
+  uint8_t frameAttr_;
+  std::string title_;
+  uint8_t titleAttr_ = 0;
+  std::vector<Piece> pieces_;
+  std::vector<HotSpot> hotSpots_;
+  bool shadow_ = false;
+  uint8_t shadowAttr_ = 0x08;
+  bool explode_ = false;
+  uint16_t explodeDelay_ = 0;
+  std::vector<Cell> content_;  // interior cells, row-major
+  std::vector<Cell> under_;    // saved screen under OuterRect()
+  Rect savedRect_;
+  bool shown_ = false;
+  ErrorProc errorProc_;
+  int status_ = 0;
+  int minMoveRow_ = 1, maxMoveRow_ = kScreenRows;
+  bool dragging_ = false;
+  int dragDx_ = 0, dragDy_ = 0;
+};
+
+}  // namespace kit

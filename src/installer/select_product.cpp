@@ -1,0 +1,60 @@
+#include "installer/select_product.h"
+
+#include "dialogs/file_utils.h"
+#include "dialogs/path_utils.h"
+#include "dos/errors.h"
+#include "dos/path.h"
+#include "dos/textfile.h"
+#include "installer/catalogue.h"
+#include "installer/text_lines.h"
+
+namespace installer {
+
+namespace {
+
+// The row named by a "[KEY]" line, or -1.
+int RowOfLine(const std::string& line) {
+  std::string key = dos::UpperCase(TrimBlanks(line));
+  if (key.size() < 2 || key.front() != '[' || key.back() != ']') return -1;
+  key = key.substr(1, key.size() - 2);
+  for (uint8_t id = 0; id < kProductCount; ++id) {
+    const std::string& rowKey = CatalogueRow(id).ReferenceKey;
+    if (!rowKey.empty() && rowKey == key) return id;
+  }
+  return -1;
+}
+
+void ReadReferenceFile(InstallState& state) {
+  dos::TextReader reader;
+  if (int err = reader.Open(state.ReferenceFilePath)) dos::RuntimeError(err, state.ReferenceFilePath);
+  std::string line;
+  while (!reader.Eof()) {
+    if (int err = reader.ReadLine(&line)) dos::RuntimeError(err, state.ReferenceFilePath);
+    if (int row = RowOfLine(line); row >= 0) state.ProductId = static_cast<uint8_t>(row);
+  }
+  reader.Close();
+}
+
+// The previous file list is replaced, not extended.
+void LoadProductRow(InstallState& state) {
+  const ProductRow& row = CatalogueRow(state.ProductId);
+  state.DefaultDirectory = row.DefaultDirectory;
+  state.FileList = row.FileList;
+  state.SettingsFileName = row.SettingsFileName;
+  state.NeedsSetStatement = row.NeedsSetStatement;
+  state.RecommendReplace = row.RecommendReplace;
+}
+
+}  // namespace
+
+void SelectProduct(InstallState& state) {
+  state.ReferenceFilePath = dialogs::AddBackslash(state.SourcePath) + "INSTALL.REF";
+  if (dialogs::FileExists(state.ReferenceFilePath)) {
+    ReadReferenceFile(state);
+  } else {
+    state.ProductId = kGenericCollection;
+  }
+  LoadProductRow(state);
+}
+
+}  // namespace installer

@@ -1,0 +1,59 @@
+#include "installer/directory_path.h"
+
+#include <gtest/gtest.h>
+
+#include "dos/drives.h"
+#include "support/temp_drive.h"
+
+namespace installer {
+namespace {
+
+using testing_support::DriveTest;
+
+class CreateDirectoryPathTest : public DriveTest {
+ protected:
+  void SetUp() override {
+    drive_.Write("WORK/KEEP", "");
+    ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
+  }
+};
+
+TEST_F(CreateDirectoryPathTest, CreatesEveryMissingLevelAndRestoresTheCurrentDirectory) {
+  const char* const paths[] = {"C:\\APPS\\TOOLS\\TAMLET", "C:\\APPS\\TOOLS\\TAMLET\\",
+                               "C:/APPS/OTHER"};
+  for (const char* p : paths) CreateDirectoryPath(p);
+  EXPECT_TRUE(drive_.Exists("APPS/TOOLS/TAMLET"));
+  EXPECT_TRUE(drive_.Exists("APPS/OTHER"));
+  EXPECT_EQ(dos::CurrentDrive(), 'C');
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
+}
+
+TEST_F(CreateDirectoryPathTest, RelativeAndRootedPaths) {
+  CreateDirectoryPath("TAMLET\\SUB");
+  EXPECT_TRUE(drive_.Exists("WORK/TAMLET/SUB"));
+  CreateDirectoryPath("\\ROOTED");
+  EXPECT_TRUE(drive_.Exists("ROOTED")) << "a leading backslash is the root of the drive";
+  CreateDirectoryPath("C:DRIVEREL");
+  EXPECT_TRUE(drive_.Exists("WORK/DRIVEREL"));
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
+}
+
+TEST_F(CreateDirectoryPathTest, OtherDriveIsCreatedAndTheStartDriveComesBack) {
+  testing_support::TempDrive other;  // a second temporary tree, mapped again below
+  const std::string map = "C=" + drive_.root() + ";D=" + other.root();
+  setenv("DOS_DRIVES", map.c_str(), 1);
+  dos::InitDrives();
+  ASSERT_EQ(dos::ChangeDrive('C'), 0);
+  ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
+  CreateDirectoryPath("D:\\NEW\\DIR");
+  EXPECT_TRUE(other.Exists("NEW/DIR"));
+  EXPECT_EQ(dos::CurrentDrive(), 'C');
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
+}
+
+TEST_F(CreateDirectoryPathTest, UnmappedDriveEndsTheRunAsAnIoFailure) {
+  EXPECT_EXIT(CreateDirectoryPath("Q:\\TAMLET"), ::testing::ExitedWithCode(15), "Runtime error");
+}
+
+}  // namespace
+}  // namespace installer

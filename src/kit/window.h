@@ -112,6 +112,10 @@ class Window {
   void Compose(CellScreen& s);
   void Explode(bool opening);
   Rect OuterRect() const;  // frame plus shadow
+  void SaveUnder();
+  void RestoreUnder() const;
+  // Puts interior cells [c1, c2] of a row on screen, frame pieces kept on top.
+  void ShowInterior(int row, int c1, int c2) const;
 
   Rect interior_;
   ColorSet colors_;

@@ -1,0 +1,65 @@
+#include "kit/kit.h"
+
+#include "dos/errors.h"
+#include "kit/console_backend.h"
+#include "kit/headless_backend.h"
+
+namespace kit {
+namespace {
+
+CellScreen& TheScreen() {
+  static CellScreen screen;
+  return screen;
+}
+
+// Until InitKit runs there is no screen: the console backend stands in.
+std::unique_ptr<Backend>& TheBackend() {
+  static std::unique_ptr<Backend> backend = std::make_unique<ConsoleBackend>();
+  return backend;
+}
+
+}  // namespace
+
+void InitKit() {
+  UseBackend(std::make_unique<ConsoleBackend>());
+  dos::SetFatalHook(&ShutdownKit);
+}
+
+HeadlessBackend& UseHeadless() {
+  auto headless = std::make_unique<HeadlessBackend>();
+  HeadlessBackend& ref = *headless;
+  UseBackend(std::move(headless));
+  TheScreen() = CellScreen();
+  return ref;
+}
+
+void UseBackend(std::unique_ptr<Backend> backend) {
+  if (TheBackend()) TheBackend()->Shutdown();
+  TheBackend() = std::move(backend);
+}
+
+void ShutdownKit() {
+  // Whatever is drawn afterwards has no screen to go to.
+  UseBackend(std::make_unique<ConsoleBackend>());
+}
+
+CellScreen& Screen() { return TheScreen(); }
+Backend& ActiveBackend() { return *TheBackend(); }
+bool HasScreen() { return ActiveBackend().HasScreen(); }
+
+Event ReadEvent() {
+  Present();
+  return ActiveBackend().WaitEvent();
+}
+
+bool KeyWaiting() { return ActiveBackend().EventWaiting(); }
+
+void Present() { ActiveBackend().Present(TheScreen()); }
+
+void Delay(uint16_t ms) {
+  if (ms == 0) return;
+  Present();
+  ActiveBackend().Sleep(ms);
+}
+
+}  // namespace kit

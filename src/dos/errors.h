@@ -12,6 +12,7 @@ enum ErrorCode : int {
   kAccessDenied = 5,
   kInvalidHandle = 6,
   kInvalidDrive = 15,
+  kNotSameDevice = 17,  // rename across drives
   kNoMoreFiles = 18,
   kDiskReadError = 100,
   kDiskWriteError = 101,

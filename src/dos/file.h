@@ -41,8 +41,14 @@ class File {
   const std::string& Name() const { return name_; }  // full DOS name
 
  private:
+  int OpenExisting(const std::string& dosName, bool write);
+  void MarkArchive();
+
   int fd_ = -1;
   std::string name_;
+  std::string host_;
+  bool writable_ = false;
+  bool archived_ = false;  // archive set since it was opened
 };
 
 int GetAttributes(const std::string& dosName, uint8_t* attr);

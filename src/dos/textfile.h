@@ -13,6 +13,9 @@ namespace dos {
 class TextReader {
  public:
   static constexpr size_t kMaxLine = 255;
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  explicit TextReader(size_t bufferSize = kBufferSize) : capacity_(bufferSize > 0 ? bufferSize : 1) {}
 
   int Open(const std::string& dosName);
   bool Eof();                         // physical end or Ctrl-Z reached
@@ -29,18 +32,28 @@ class TextReader {
   const std::string& Name() const { return file_.Name(); }
 
  private:
-  int Fill();
+  void Fill();  // refills when every buffered byte is used
   File file_;
   std::string buffer_;
+  size_t capacity_;
   size_t pos_ = 0;
-  bool eof_ = false;
+  size_t end_ = 0;      // buffered bytes, up to a Ctrl-Z
+  bool eof_ = false;    // nothing more to read from the file
   int error_ = 0;
 };
 
 // Buffered writer. Write errors are DOS numbers (101).
 class TextWriter {
  public:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  TextWriter() = default;
+  ~TextWriter();  // closes, so that buffered text is not lost (errors then lost)
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
   int Create(const std::string& dosName);
+  // Opens an existing file to write at its end; a Ctrl-Z that ends it is overwritten.
   int OpenAppend(const std::string& dosName);
   int Write(std::string_view text);
   int Flush();

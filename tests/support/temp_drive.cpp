@@ -19,9 +19,9 @@ TempDrive::TempDrive(const std::string& extra) {
   if (dir == nullptr) std::abort();
   root_ = dir;
   oldCwd_ = fs::current_path().string();
-  std::string map = "C=" + root_;
-  if (!extra.empty()) map += ";" + extra;
-  setenv("DOS_DRIVES", map.c_str(), 1);
+  map_ = "C=" + root_;
+  if (!extra.empty()) map_ += ";" + extra;
+  setenv("DOS_DRIVES", map_.c_str(), 1);
   if (chdir(root_.c_str()) != 0) std::abort();
   dos::InitDrives();
 }
@@ -54,5 +54,14 @@ std::string TempDrive::Read(const std::string& relative) const {
 }
 
 bool TempDrive::Exists(const std::string& relative) const { return fs::exists(Host(relative)); }
+
+std::string TempDrive::AddDrive(char letter, const std::string& relative) {
+  const std::string host = Host(relative);
+  fs::create_directories(host);
+  map_ += std::string(";") + letter + "=" + host;
+  setenv("DOS_DRIVES", map_.c_str(), 1);
+  dos::InitDrives();
+  return host;
+}
 
 }  // namespace testing_support

@@ -20,10 +20,14 @@ class TempDrive {
   void Write(const std::string& relative, const std::string& bytes) const;  // makes directories
   std::string Read(const std::string& relative) const;      // "" when missing
   bool Exists(const std::string& relative) const;
+  // Maps `letter` to a new directory below the root (made if missing) and
+  // reads the drive map again; answers its host path.
+  std::string AddDrive(char letter, const std::string& relative);
 
  private:
   std::string root_;
   std::string oldCwd_;
+  std::string map_;
 };
 
 // Fixture form: each test gets a fresh drive C:.

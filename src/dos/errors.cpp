@@ -1,0 +1,74 @@
+#include "dos/errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace dos {
+
+int ErrorFromErrno(int err, bool writing) {
+  switch (err) {
+    case 0: return kOk;
+    case ENOENT: return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return kPathNotFound;
+    case ENFILE:
+    case EMFILE: return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EEXIST:
+    case EISDIR:
+    case ENOTEMPTY:
+    case ETXTBSY: return kAccessDenied;
+    case EBADF: return kInvalidHandle;
+    case EXDEV: return kNotSameDevice;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return kDriveNotReady;
+    default: return writing ? kDiskWriteError : kDiskReadError;
+  }
+}
+
+const char* ErrorText(int code) {
+  switch (code) {
+    case kOk: return "no error";
+    case kFileNotFound: return "file not found";
+    case kPathNotFound: return "path not found";
+    case kTooManyOpenFiles: return "too many open files";
+    case kAccessDenied: return "file access denied";
+    case kInvalidHandle: return "invalid file handle";
+    case kInvalidDrive: return "invalid drive number";
+    case kNotSameDevice: return "not same device";
+    case kNoMoreFiles: return "no more files";
+    case kDiskReadError: return "disk read error";
+    case kDiskWriteError: return "disk write error";
+    case kFileNotOpen: return "file not open";
+    case kWriteProtected: return "disk is write-protected";
+    case kDriveNotReady: return "drive not ready";
+    default: return "unknown error";
+  }
+}
+
+namespace {
+FatalHook fatalHook = nullptr;
+}  // namespace
+
+void SetFatalHook(FatalHook hook) { fatalHook = hook; }
+
+void RuntimeError(int code, const std::string& dosName) {
+  // Taken first, so that a hook which fails in turn cannot loop back here.
+  FatalHook hook = fatalHook;
+  fatalHook = nullptr;
+  if (hook != nullptr) hook();
+  if (dosName.empty()) {
+    std::fprintf(stderr, "Runtime error %d: %s\n", code, ErrorText(code));
+  } else {
+    std::fprintf(stderr, "Runtime error %d: %s (%s)\n", code, ErrorText(code), dosName.c_str());
+  }
+  std::fflush(stderr);
+  std::exit(code);
+}
+
+}  // namespace dos

@@ -1,0 +1,72 @@
+#include "dos/host_fs.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "dos/errors.h"
+#include "dos/host_names.h"
+#include "dos/path.h"
+
+namespace dos {
+
+namespace {
+long long writesLeft = -1;
+}  // namespace
+
+int LocateHost(const std::string& dosName, HostFile* file) {
+  const HostPath path = ToHost(dosName);
+  if (path.error != kOk) return kPathNotFound;
+  file->host = path.host;
+  file->exists = path.exists && stat(path.host.c_str(), &file->st) == 0;
+  return kOk;
+}
+
+int LocateExisting(const std::string& dosName, HostFile* file) {
+  const int error = LocateHost(dosName, file);
+  if (error != kOk) return error;
+  return file->exists ? kOk : kFileNotFound;
+}
+
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
+
+int CheckEntryChange(const std::string& hostPath) {
+  struct stat dir;
+  if (stat(HostParent(hostPath).c_str(), &dir) != 0) return kPathNotFound;
+  return IsReadOnly(dir) ? kAccessDenied : kOk;
+}
+
+bool IsCreatableName(const std::string& dosName) {
+  const std::vector<std::string> parts = PathComponents(FullPath(dosName));
+  if (parts.empty()) return false;
+  for (unsigned char c : parts.back()) {
+    if (c < ' ' || c == '*' || c == '?') return false;
+  }
+  return true;
+}
+
+int WriteAll(int fd, const void* data, size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    size_t chunk = size;
+    if (writesLeft >= 0) {
+      if (writesLeft == 0) return ENOSPC;
+      chunk = std::min<size_t>(chunk, static_cast<size_t>(writesLeft));
+    }
+    const ssize_t done = write(fd, bytes, chunk);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (done == 0) return ENOSPC;
+    if (writesLeft >= 0) writesLeft -= done;
+    bytes += done;
+    size -= static_cast<size_t>(done);
+  }
+  return 0;
+}
+
+void FailWritesAfter(long long bytes) { writesLeft = bytes; }
+
+}  // namespace dos

@@ -1,0 +1,115 @@
+// Attribute bytes: read-only in the mode bits, hidden/system/archive in
+// user.DOSATTRIB or, where that is refused, per inode for the process.
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "dos/attr_store.h"
+#include "dos/errors.h"
+#include "dos/file.h"
+#include "support/temp_drive.h"
+
+namespace {
+
+using namespace dos;
+
+std::string Xattr(const std::string& host) {
+  char text[32];
+  const ssize_t n = getxattr(host.c_str(), "user.DOSATTRIB", text, sizeof text);
+  return n < 0 ? "" : std::string(text, static_cast<size_t>(n));
+}
+
+mode_t Mode(const std::string& host) {
+  struct stat st;
+  stat(host.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+uint8_t Attr(const std::string& dosName) {
+  uint8_t attr = 0xFF;
+  EXPECT_EQ(GetAttributes(dosName, &attr), kOk) << dosName;
+  return attr;
+}
+
+// Each test runs once with extended attributes and once with the fallback.
+class AttributeTest : public testing_support::DriveTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override { UseXattrs(GetParam()); }
+  void TearDown() override { UseXattrs(true); }
+};
+
+TEST_P(AttributeTest, DefaultsFromTheHost) {
+  drive_.Write("plain.txt", "x");
+  drive_.Write("dir/x", "x");
+  EXPECT_EQ(Attr("PLAIN.TXT"), kAttrArchive);
+  EXPECT_EQ(Attr("DIR"), kAttrDirectory);
+  chmod(drive_.Host("plain.txt").c_str(), 0444);
+  EXPECT_EQ(Attr("PLAIN.TXT"), kAttrArchive | kAttrReadOnly);
+  uint8_t attr;
+  EXPECT_EQ(GetAttributes("MISSING", &attr), kFileNotFound);
+  EXPECT_EQ(GetAttributes("NODIR\\X", &attr), kPathNotFound);
+}
+
+TEST_P(AttributeTest, SetBitsSurviveAndShowThroughEveryName) {
+  drive_.Write("Job.txt", "x");
+  const uint8_t all = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
+  ASSERT_EQ(SetAttributes("JOB.TXT", all | kAttrDirectory | kAttrVolume), kOk);
+  EXPECT_EQ(Attr("job.txt"), all);
+  EXPECT_EQ(Mode(drive_.Host("Job.txt")) & 0222, 0u);
+  File file;
+  ASSERT_EQ(file.OpenRead("JOB.TXT"), kOk);  // reading a read-only file is fine
+  ASSERT_EQ(file.Close(), kOk);
+  EXPECT_EQ(Attr("C:\\JOB.TXT"), all);
+  EXPECT_EQ(Xattr(drive_.Host("Job.txt")), GetParam() ? "0x27" : "");
+
+  ASSERT_EQ(SetAttributes("JOB.TXT", kAttrHidden), kOk);
+  EXPECT_EQ(Attr("JOB.TXT"), kAttrHidden);
+  EXPECT_NE(Mode(drive_.Host("Job.txt")) & S_IWUSR, 0u);
+}
+
+TEST_P(AttributeTest, CreatingAndWritingSetArchive) {
+  File file;
+  ASSERT_EQ(file.Create("NEW.TXT"), kOk);
+  ASSERT_EQ(file.Close(), kOk);
+  EXPECT_EQ(Attr("NEW.TXT"), kAttrArchive);
+
+  ASSERT_EQ(SetAttributes("NEW.TXT", kAttrHidden), kOk);
+  ASSERT_EQ(file.OpenReadWrite("NEW.TXT"), kOk);
+  EXPECT_EQ(Attr("NEW.TXT"), kAttrHidden);  // opening alone changes nothing
+  ASSERT_EQ(file.Write("x", 1), kOk);
+  ASSERT_EQ(file.Close(), kOk);
+  EXPECT_EQ(Attr("NEW.TXT"), kAttrHidden | kAttrArchive);
+
+  // Created over: hidden stays, archive is set again.
+  ASSERT_EQ(SetAttributes("NEW.TXT", kAttrHidden), kOk);
+  ASSERT_EQ(file.Create("NEW.TXT"), kOk);
+  ASSERT_EQ(file.Close(), kOk);
+  EXPECT_EQ(Attr("NEW.TXT"), kAttrHidden | kAttrArchive);
+}
+
+TEST_P(AttributeTest, AnErasedFilesBitsDoNotPassToTheNextFile) {
+  File file;
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(file.Create("TEMP.TXT"), kOk);
+    ASSERT_EQ(file.Close(), kOk);
+    EXPECT_EQ(Attr("TEMP.TXT"), kAttrArchive);
+    ASSERT_EQ(SetAttributes("TEMP.TXT", kAttrHidden | kAttrSystem), kOk);
+    ASSERT_EQ(Erase("TEMP.TXT"), kOk);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, AttributeTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Xattr" : "PerInode"; });
+
+using testing_support::DriveTest;
+
+TEST_F(DriveTest, AHostFileOtherToolsMarkedIsReadAsTheyWroteIt) {
+  drive_.Write("marked", "x");
+  ASSERT_EQ(setxattr(drive_.Host("marked").c_str(), "user.DOSATTRIB", "0x22", 5, 0), 0);  // with its NUL
+  EXPECT_EQ(Attr("MARKED"), kAttrHidden | kAttrArchive);
+}
+
+}  // namespace

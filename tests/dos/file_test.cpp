@@ -1,0 +1,225 @@
+// Files over DOS names: the access rules the layer enforces itself, the
+// error numbers, rename, stamps, same-file test and safe replacement.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "dos/errors.h"
+#include "dos/file.h"
+#include "dos/host_fs.h"
+#include "dos/stamp.h"
+#include "support/temp_drive.h"
+
+namespace {
+
+using namespace dos;
+using testing_support::DriveTest;
+
+std::vector<std::string> HostNames(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int OpenRead(const std::string& name) {
+  File f;
+  return f.OpenRead(name);
+}
+int OpenReadWrite(const std::string& name) {
+  File f;
+  return f.OpenReadWrite(name);
+}
+int Create(const std::string& name) {
+  File f;
+  return f.Create(name);
+}
+
+TEST_F(DriveTest, OperationsAnswerTheNumbersDosWould) {
+  drive_.Write("ro.txt", "keep");
+  drive_.Write("plain.txt", "x");
+  drive_.Write("dir/inside.txt", "x");
+  drive_.Write("locked/inside.txt", "keep");
+  ASSERT_EQ(SetAttributes("RO.TXT", kAttrReadOnly), kOk);
+  chmod(drive_.Host("locked").c_str(), 0555);
+  drive_.AddDrive('D', "d");
+
+  struct Case {
+    const char* what;
+    std::function<int()> run;
+    int expected;
+  };
+  const Case cases[] = {
+      {"read a read-only file", [] { return OpenRead("RO.TXT"); }, kOk},
+      {"open a read-only file for writing", [] { return OpenReadWrite("RO.TXT"); }, kAccessDenied},
+      {"create over a read-only file", [] { return Create("RO.TXT"); }, kAccessDenied},
+      {"erase a read-only file", [] { return Erase("RO.TXT"); }, kAccessDenied},
+      {"rename onto a read-only file", [] { return Rename("PLAIN.TXT", "RO.TXT"); }, kAccessDenied},
+      {"open a directory as a file", [] { return OpenRead("DIR"); }, kAccessDenied},
+      {"create over a directory", [] { return Create("DIR"); }, kAccessDenied},
+      {"erase a directory", [] { return Erase("DIR"); }, kAccessDenied},
+      {"make an existing directory", [] { return MakeDirectory("DIR"); }, kAccessDenied},
+      {"create in a directory without write bit", [] { return Create("LOCKED\\NEW.TXT"); }, kAccessDenied},
+      {"erase in a directory without write bit", [] { return Erase("LOCKED\\INSIDE.TXT"); }, kAccessDenied},
+      {"make a directory in one without write bit", [] { return MakeDirectory("LOCKED\\SUB"); }, kAccessDenied},
+      {"rename into a directory without write bit", [] { return Rename("PLAIN.TXT", "LOCKED\\P.TXT"); }, kAccessDenied},
+      {"rewrite a file in a directory without write bit", [] { return OpenReadWrite("LOCKED\\INSIDE.TXT"); }, kOk},
+      {"open a missing file", [] { return OpenRead("MISSING.TXT"); }, kFileNotFound},
+      {"erase a missing file", [] { return Erase("MISSING.TXT"); }, kFileNotFound},
+      {"rename a missing file", [] { return Rename("MISSING.TXT", "X.TXT"); }, kFileNotFound},
+      {"open below a missing directory", [] { return OpenRead("NODIR\\X.TXT"); }, kPathNotFound},
+      {"create below a missing directory", [] { return Create("NODIR\\X.TXT"); }, kPathNotFound},
+      {"create below a file", [] { return Create("PLAIN.TXT\\X.TXT"); }, kPathNotFound},
+      {"open on an unmapped drive", [] { return OpenRead("Q:\\X.TXT"); }, kPathNotFound},
+      {"create a name with wildcards", [] { return Create("A*.TXT"); }, kPathNotFound},
+      {"rename onto an unmapped drive", [] { return Rename("PLAIN.TXT", "Q:\\P.TXT"); }, kPathNotFound},
+      {"rename across drives", [] { return Rename("PLAIN.TXT", "D:\\P.TXT"); }, kNotSameDevice},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.run(), c.expected) << c.what;
+  EXPECT_EQ(drive_.Read("ro.txt"), "keep");
+  EXPECT_EQ(drive_.Read("locked/inside.txt"), "keep");
+  EXPECT_TRUE(drive_.Exists("plain.txt"));
+}
+
+TEST_F(DriveTest, HandlesReadWriteSeekAndRefuseWhatTheirModeForbids) {
+  File file;
+  char buffer[16];
+  size_t got = 0;
+  EXPECT_EQ(file.Write("x", 1), kFileNotOpen);
+  EXPECT_EQ(file.Read(buffer, 1, &got), kFileNotOpen);
+  EXPECT_EQ(file.Close(), kFileNotOpen);
+
+  ASSERT_EQ(file.Create("data.bin"), kOk);
+  EXPECT_EQ(file.Name(), "C:\\data.bin");
+  ASSERT_EQ(file.Write("hello world", 11), kOk);
+  ASSERT_EQ(file.Seek(6), kOk);
+  ASSERT_EQ(file.Read(buffer, sizeof buffer, &got), kOk);
+  EXPECT_EQ(std::string(buffer, got), "world");
+  ASSERT_EQ(file.Truncate(5), kOk);
+  uint64_t size = 0;
+  ASSERT_EQ(file.Size(&size), kOk);
+  EXPECT_EQ(size, 5u);
+  File moved = std::move(file);
+  EXPECT_FALSE(file.IsOpen());
+  ASSERT_EQ(moved.Close(), kOk);
+  EXPECT_EQ(drive_.Read("data.bin"), "hello");
+
+  ASSERT_EQ(file.OpenRead("DATA.BIN"), kOk);
+  EXPECT_EQ(file.Write("x", 1), kAccessDenied);
+  EXPECT_EQ(file.Truncate(0), kAccessDenied);
+  ASSERT_EQ(FileSize("DATA.BIN", &size), kOk);
+  EXPECT_EQ(size, 5u);
+}
+
+TEST_F(DriveTest, RenameMovesReplacesAndChangesSpelling) {
+  drive_.Write("a.txt", "a");
+  drive_.Write("b.txt", "b");
+  drive_.Write("sub/x", "x");
+  ASSERT_EQ(SetAttributes("A.TXT", kAttrReadOnly), kOk);
+  EXPECT_EQ(Rename("A.TXT", "SUB\\A2.TXT"), kOk);  // a read-only file may be renamed
+  EXPECT_EQ(drive_.Read("sub/A2.TXT"), "a");
+  EXPECT_EQ(Rename("B.TXT", "SUB\\A2.TXT"), kAccessDenied);
+  ASSERT_EQ(SetAttributes("SUB\\A2.TXT", 0), kOk);
+  EXPECT_EQ(Rename("B.TXT", "SUB\\A2.TXT"), kOk);
+  EXPECT_EQ(drive_.Read("sub/A2.TXT"), "b");
+  EXPECT_FALSE(drive_.Exists("b.txt"));
+  EXPECT_EQ(Rename("SUB\\A2.TXT", "sub\\a2.txt"), kOk);
+  EXPECT_EQ(HostNames(drive_.Host("sub")), (std::vector<std::string>{"a2.txt", "x"}));
+  EXPECT_EQ(Rename("SUB", "NEWSUB"), kOk);
+  EXPECT_TRUE(drive_.Exists("NEWSUB/x"));
+  EXPECT_EQ(MakeDirectory("NEWSUB\\DEEPER"), kOk);
+  EXPECT_TRUE(std::filesystem::is_directory(drive_.Host("NEWSUB/DEEPER")));
+}
+
+TEST(Stamp, PacksInTwoSecondStepsWithinTheDosRange) {
+  struct Case {
+    DateTime in;
+    uint32_t packed;
+    DateTime out;
+  };
+  const Case cases[] = {
+      {{1980, 1, 1, 0, 0, 0}, 0x00210000, {1980, 1, 1, 0, 0, 0}},
+      {{1994, 6, 15, 13, 45, 31}, (uint32_t{(14 << 9) | (6 << 5) | 15} << 16) | (13 << 11) | (45 << 5) | 15,
+       {1994, 6, 15, 13, 45, 30}},
+      {{2107, 12, 31, 23, 59, 59}, 0xFF9FBF7D, {2107, 12, 31, 23, 59, 58}},
+      {{1970, 5, 5, 5, 5, 5}, 0x00210000, {1980, 1, 1, 0, 0, 0}},
+      {{2200, 1, 1, 0, 0, 0}, 0xFF9FBF7D, {2107, 12, 31, 23, 59, 58}},
+  };
+  for (const Case& c : cases) {
+    const uint32_t packed = PackStamp(c.in);
+    EXPECT_EQ(packed, c.packed) << c.in.year;
+    const DateTime back = UnpackStamp(packed);
+    EXPECT_EQ(std::tie(back.year, back.month, back.day, back.hour, back.minute, back.second),
+              std::tie(c.out.year, c.out.month, c.out.day, c.out.hour, c.out.minute, c.out.second));
+  }
+  const uint32_t stamp = PackStamp({2001, 2, 3, 4, 5, 6});
+  EXPECT_EQ(StampFromTime(TimeFromStamp(stamp)), stamp);
+}
+
+TEST_F(DriveTest, StampsRoundTripThroughTheHostModificationTime) {
+  drive_.Write("s.txt", "x");
+  const uint32_t stamp = PackStamp({1995, 7, 21, 10, 30, 44});
+  ASSERT_EQ(SetStamp("S.TXT", stamp), kOk);
+  struct stat st;
+  ASSERT_EQ(stat(drive_.Host("s.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtime, TimeFromStamp(stamp));
+  uint32_t got = 0;
+  ASSERT_EQ(GetStamp("s.txt", &got), kOk);
+  EXPECT_EQ(got, stamp);
+
+  File file;
+  ASSERT_EQ(file.OpenRead("S.TXT"), kOk);  // a read-only handle may still set the stamp
+  const uint32_t other = PackStamp({2020, 2, 29, 23, 59, 58});
+  ASSERT_EQ(file.SetStamp(other), kOk);
+  ASSERT_EQ(file.GetStamp(&got), kOk);
+  EXPECT_EQ(got, other);
+  EXPECT_EQ(GetStamp("MISSING", &got), kFileNotFound);
+}
+
+TEST_F(DriveTest, SameHostFileComparesDeviceAndInode) {
+  drive_.Write("Dir/One.txt", "1");
+  drive_.Write("Dir/two.txt", "2");
+  std::filesystem::create_hard_link(drive_.Host("Dir/One.txt"), drive_.Host("link.txt"));
+  EXPECT_TRUE(SameHostFile("C:\\DIR\\ONE.TXT", "dir\\one.txt"));
+  EXPECT_TRUE(SameHostFile("DIR\\ONE.TXT", "LINK.TXT"));
+  EXPECT_FALSE(SameHostFile("DIR\\ONE.TXT", "DIR\\TWO.TXT"));
+  EXPECT_FALSE(SameHostFile("DIR\\ONE.TXT", "MISSING"));
+}
+
+class ReplaceFileTest : public DriveTest {
+ protected:
+  void TearDown() override { FailWritesAfter(-1); }
+};
+
+TEST_F(ReplaceFileTest, WritesWholeAndClearsReadOnly) {
+  EXPECT_EQ(ReplaceFile("NEW.INI", "fresh"), kOk);
+  EXPECT_EQ(drive_.Read("NEW.INI"), "fresh");
+  drive_.Write("Job.Tml", "old");
+  ASSERT_EQ(SetAttributes("JOB.TML", kAttrReadOnly | kAttrHidden), kOk);
+  EXPECT_EQ(ReplaceFile("JOB.TML", "new contents"), kOk);
+  EXPECT_EQ(drive_.Read("Job.Tml"), "new contents");
+  uint8_t attr = 0;
+  ASSERT_EQ(GetAttributes("JOB.TML", &attr), kOk);
+  EXPECT_EQ(attr, kAttrHidden | kAttrArchive);
+  EXPECT_EQ(HostNames(drive_.root()), (std::vector<std::string>{"Job.Tml", "NEW.INI"}));
+}
+
+TEST_F(ReplaceFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  drive_.Write("job.tml", "old contents");
+  FailWritesAfter(3);
+  EXPECT_EQ(ReplaceFile("JOB.TML", "new contents"), kDiskWriteError);
+  FailWritesAfter(-1);
+  EXPECT_EQ(drive_.Read("job.tml"), "old contents");
+  EXPECT_EQ(HostNames(drive_.root()), std::vector<std::string>{"job.tml"});
+  drive_.Write("dir/x", "x");
+  EXPECT_EQ(ReplaceFile("DIR", "x"), kAccessDenied);
+  EXPECT_EQ(ReplaceFile("NODIR\\X", "x"), kPathNotFound);
+  chmod(drive_.Host("dir").c_str(), 0555);
+  EXPECT_EQ(ReplaceFile("DIR\\X", "y"), kAccessDenied);
+  EXPECT_EQ(drive_.Read("dir/x"), "x");
+}
+
+}  // namespace

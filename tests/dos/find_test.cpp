@@ -1,0 +1,113 @@
+// Find first / find next: DOS wildcards and attribute masks.
+#include <gtest/gtest.h>
+
+#include "dos/errors.h"
+#include "dos/file.h"
+#include "dos/find.h"
+#include "support/temp_drive.h"
+
+namespace {
+
+using namespace dos;
+using testing_support::DriveTest;
+
+TEST(MatchesPattern, DosWildcardRules) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"*.*", "JOB1.TML", true},  {"*.*", "NOEXT", true},     {"*", "NOEXT", true},
+      {"*", "JOB1.TML", false},   {"*.TML", "JOB1.TML", true}, {"*.tml", "JOB1.TML", true},
+      {"*.TML", "JOB1.TM", false}, {"A?C", "ABC", true},      {"A?C", "AC", false},
+      {"A?C", "ABBC", false},     {"AB?", "AB", true},        {"J*1.TML", "JOB2.TML", true},  // after '*' nothing counts
+      {"JOB1.T*", "JOB1.TXT", true}, {"JOB1.T*", "JOB1", false}, {"????????.???", "ABCDEFGH.XYZ", true},
+      {"*.", "NOEXT", true},      {"*.", "A.B", false},       {"*.*", ".", true},
+      {"*.*", "..", true},        {"*", "..", true},          {"A*", "..", false},
+      {"JOB1.TML", "job1.tml", true}, {"", "A", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+std::string Found(const std::string& pattern, uint8_t mask, int* first = nullptr) {
+  DirSearch search;
+  SearchRec rec;
+  std::string names;
+  int rc = search.FindFirst(pattern, mask, &rec);
+  if (first != nullptr) *first = rc;
+  for (; rc == kOk; rc = search.FindNext(&rec)) names += (names.empty() ? "" : " ") + rec.name;
+  EXPECT_EQ(rc, kNoMoreFiles);
+  return names;
+}
+
+class FindTest : public DriveTest {
+ protected:
+  void SetUp() override {
+    drive_.Write("a.txt", "12345");
+    drive_.Write("b.tml", "x");
+    drive_.Write("noext", "x");
+    drive_.Write("h.txt", "x");
+    drive_.Write("s.bin", "x");
+    drive_.Write("ro.txt", "x");
+    drive_.Write("sub/inner.txt", "x");
+    ASSERT_EQ(SetAttributes("H.TXT", kAttrHidden), kOk);
+    ASSERT_EQ(SetAttributes("S.BIN", kAttrSystem | kAttrArchive), kOk);
+    ASSERT_EQ(SetAttributes("RO.TXT", kAttrReadOnly), kOk);
+  }
+};
+
+TEST_F(FindTest, PatternsAndMasks) {
+  struct Case {
+    const char* pattern;
+    uint8_t mask;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"*.*", 0, "A.TXT B.TML NOEXT RO.TXT"},
+      {"*.*", kAttrArchive, "A.TXT B.TML NOEXT RO.TXT"},
+      {"*.*", kAttrHidden, "A.TXT B.TML H.TXT NOEXT RO.TXT"},
+      {"*.*", kAttrSystem, "A.TXT B.TML NOEXT RO.TXT S.BIN"},
+      {"*.*", kAttrDirectory, "A.TXT B.TML NOEXT RO.TXT SUB"},
+      {"*.*", 0x37, "A.TXT B.TML H.TXT NOEXT RO.TXT S.BIN SUB"},
+      {"*", kAttrDirectory, "NOEXT SUB"},
+      {"*.TXT", kAttrHidden, "A.TXT H.TXT RO.TXT"},
+      {"c:\\?.t*", 0, "A.TXT B.TML"},
+      {"*.*", kAttrVolume, ""},
+      {"SUB\\*.*", kAttrDirectory, ". .. INNER.TXT"},
+      {"SUB\\*.*", 0, "INNER.TXT"},
+      {"SUB\\..\\SUB\\*", kAttrDirectory, ". .."},
+      {"\\SUB", kAttrDirectory, "SUB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Found(c.pattern, c.mask), c.names) << c.pattern << " mask " << int(c.mask);
+}
+
+TEST_F(FindTest, RecordsCarryAttributesSizeAndStamp) {
+  DirSearch search;
+  SearchRec rec;
+  ASSERT_EQ(search.FindFirst("A.TXT", 0, &rec), kOk);
+  EXPECT_EQ(rec.name, "A.TXT");
+  EXPECT_EQ(rec.attr, kAttrArchive);
+  EXPECT_EQ(rec.size, 5u);
+  uint32_t stamp = 0;
+  ASSERT_EQ(GetStamp("A.TXT", &stamp), kOk);
+  EXPECT_EQ(rec.stamp, stamp);
+  ASSERT_EQ(search.FindFirst("*.*", kAttrDirectory, &rec), kOk);
+  ASSERT_EQ(search.FindFirst("SUB", kAttrDirectory, &rec), kOk);
+  EXPECT_EQ(rec.attr, kAttrDirectory);
+  EXPECT_EQ(search.FindNext(&rec), kNoMoreFiles);
+  EXPECT_EQ(search.FindNext(&rec), kNoMoreFiles);
+}
+
+TEST_F(FindTest, NoMatchAnswersNoMoreFilesAndAMissingDirectoryPathNotFound) {
+  int first = 0;
+  EXPECT_EQ(Found("*.XYZ", 0x37, &first), "");
+  EXPECT_EQ(first, kNoMoreFiles);
+  DirSearch search;
+  SearchRec rec;
+  EXPECT_EQ(search.FindFirst("NODIR\\*.*", 0, &rec), kPathNotFound);
+  EXPECT_EQ(search.FindFirst("A.TXT\\*.*", 0, &rec), kPathNotFound);
+  EXPECT_EQ(search.FindFirst("Q:\\*.*", 0, &rec), kPathNotFound);
+}
+
+}  // namespace

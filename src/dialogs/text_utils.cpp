@@ -1,0 +1,22 @@
+#include "dialogs/text_utils.h"
+
+namespace dialogs {
+
+std::string LeftText(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
+
+std::string RightText(std::string_view text, size_t n) {
+  if (n >= text.size()) return std::string(text);
+  return std::string(text.substr(text.size() - n));
+}
+
+std::string DeleteText(std::string_view text, std::string_view fragment) {
+  std::string result(text);
+  if (fragment.empty()) return result;
+  size_t at = result.find(fragment);
+  if (at != std::string::npos) result.erase(at, fragment.size());
+  return result;
+}
+
+void BoolToText(bool value, std::string* text) { *text = value ? "TRUE" : "FALSE"; }
+
+}  // namespace dialogs

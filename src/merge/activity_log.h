@@ -1,0 +1,16 @@
+// The activity log: one dated line per notable event of a merge.
+#pragma once
+#include <string>
+
+namespace merge {
+
+// Appends "mm/dd/yyyy at hh:mm:ss -> message" (cut to 255 characters) to
+// Configuration.LogFileName when Configuration.UseActivityLog is on.
+void LogActivity(const std::string& message);
+
+// Appends line and CR LF to the file, creating it when missing; an
+// end-of-file mark in its last 128 bytes is cut off first. Answers whether
+// the close succeeded; an open or write failure ends the program.
+bool AppendLine(const std::string& fileName, const std::string& line);
+
+}  // namespace merge

@@ -1,0 +1,27 @@
+#include "merge/configuration.h"
+
+#include "merge/program_values.h"
+
+namespace merge {
+
+ConfigurationRecord Configuration;
+
+void SetConfigurationDefaults() {
+  ConfigurationRecord& c = Configuration;
+  c.AlphaSubstitute = '*';
+  c.BackgroundName = ProgramDirectory;
+  c.FieldDelimiter = ',';
+  c.InputName = ProgramDirectory;
+  c.LogFileName = ProgramDirectory + "TAMLET.LOG";
+  c.NumSubstitute = '#';
+  c.OutputName = ProgramDirectory;
+  c.PadCharacter = ' ';
+  c.PostFileCode.clear();
+  c.PreFileCode.clear();
+  c.ExplodeDelay = 3;
+  c.TextDelimiter = '"';
+  c.UseActivityLog = true;
+  c.UseDelimitedFile = false;
+}
+
+}  // namespace merge

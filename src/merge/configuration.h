@@ -1,0 +1,32 @@
+// The program options and the new-job defaults (kept in TAMLET.INI).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace merge {
+
+struct ConfigurationRecord {
+  char AlphaSubstitute = 0;
+  std::string BackgroundName;
+  char FieldDelimiter = 0;
+  std::string InputName;
+  std::string LogFileName;
+  char NumSubstitute = 0;
+  std::string OutputName;
+  char PadCharacter = 0;
+  std::string PostFileCode;
+  std::string PreFileCode;
+  uint16_t ExplodeDelay = 0;
+  char TextDelimiter = 0;
+  bool UseActivityLog = false;
+  bool UseDelimitedFile = false;
+
+  bool operator==(const ConfigurationRecord&) const = default;
+};
+
+extern ConfigurationRecord Configuration;  // zero-filled until the defaults are set
+
+// The built-in defaults; the names are based on ProgramDirectory.
+void SetConfigurationDefaults();
+
+}  // namespace merge

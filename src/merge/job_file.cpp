@@ -1,0 +1,51 @@
+#include "merge/job_file.h"
+
+#include <array>
+#include <string>
+
+#include "dialogs/file_utils.h"
+#include "dialogs/message_box.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "merge/settings_file.h"
+
+namespace merge {
+
+namespace {
+
+// In the order the file holds them.
+std::array<SettingField, 12> JobFields(JobSettingsRecord& j) {
+  return {
+      TextSetting("Description1=", &j.Description1),
+      NameSetting("BackgroundName=", &j.BackgroundName),
+      NameSetting("InputName=", &j.InputName),
+      NameSetting("OutputName=", &j.OutputName),
+      CharacterSetting("AlphaSubstitute=", &j.AlphaSubstitute),
+      CharacterSetting("FieldDelimiter=", &j.FieldDelimiter),
+      CharacterSetting("NumSubstitute=", &j.NumSubstitute),
+      CharacterSetting("PadCharacter=", &j.PadCharacter),
+      CodeSetting("PostFileCode=", &j.PostFileCode),
+      CodeSetting("PreFileCode=", &j.PreFileCode),
+      CharacterSetting("TextDelimiter=", &j.TextDelimiter),
+      BooleanSetting("UseDelimitedFile=", &j.UseDelimitedFile),
+  };
+}
+
+}  // namespace
+
+void LoadJob() {
+  const std::string name = JobSettings.JobFileName;
+  if (!dialogs::FileExists(name)) {
+    dialogs::OkBox(" Error! ", "The file " + name + " could not be found!");
+    return;
+  }
+  ReadSettings(name, JobFields(JobSettings));
+}
+
+void SaveJob() {
+  const std::string version = std::string("TMLVersion=") + kJobFileVersion;
+  const std::array<std::string_view, 4> header = {version, "", "Tamlet Information File", ""};
+  WriteSettings(JobSettings.JobFileName, header, JobFields(JobSettings));
+}
+
+}  // namespace merge

@@ -1,0 +1,28 @@
+#include "merge/job_settings.h"
+
+#include "merge/configuration.h"
+#include "merge/program_values.h"
+
+namespace merge {
+
+JobSettingsRecord JobSettings;
+
+void NewJob() {
+  const ConfigurationRecord& c = Configuration;
+  JobSettingsRecord& j = JobSettings;
+  j.AlphaSubstitute = c.AlphaSubstitute;
+  j.BackgroundName = c.BackgroundName;
+  j.Description1.clear();
+  j.FieldDelimiter = c.FieldDelimiter;
+  j.InputName = c.InputName;
+  j.NumSubstitute = c.NumSubstitute;
+  j.OutputName = c.OutputName;
+  j.PadCharacter = c.PadCharacter;
+  j.PostFileCode = c.PostFileCode;
+  j.PreFileCode = c.PreFileCode;
+  j.JobFileName = ProgramDirectory + "UNTITLED" + kJobFileExtension;
+  j.TextDelimiter = c.TextDelimiter;
+  j.UseDelimitedFile = c.UseDelimitedFile;
+}
+
+}  // namespace merge

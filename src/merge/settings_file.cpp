@@ -1,0 +1,122 @@
+#include "merge/settings_file.h"
+
+#include "dialogs/file_utils.h"
+#include "dialogs/message_box.h"
+#include "dialogs/text_utils.h"
+#include "dos/errors.h"
+#include "dos/path.h"
+#include "dos/textfile.h"
+#include "merge/number_text.h"
+
+namespace merge {
+
+namespace {
+
+void StoreValue(const SettingField& field, std::string_view value) {
+  switch (field.kind) {
+    case SettingKind::kCharacter:
+      if (!value.empty()) *std::get<char*>(field.target) = value[0];
+      break;
+    case SettingKind::kName:
+      if (!value.empty()) *std::get<std::string*>(field.target) = dos::UpperCase(std::string(value));
+      break;
+    case SettingKind::kText:
+      if (!value.empty()) std::get<std::string*>(field.target)->assign(value);
+      break;
+    case SettingKind::kCode:
+      std::get<std::string*>(field.target)->assign(value);
+      break;
+    case SettingKind::kBoolean:
+      *std::get<bool*>(field.target) = dos::UpperCase(std::string(value)) == "TRUE";
+      break;
+    case SettingKind::kNumber: {
+      std::string number = dos::UpperCase(std::string(value));
+      number.erase(number.find_last_not_of(' ') + 1);
+      ReadNumber16(number, std::get<uint16_t*>(field.target));
+      break;
+    }
+  }
+}
+
+std::string FormatValue(const SettingField& field) {
+  switch (field.kind) {
+    case SettingKind::kCharacter:
+      return std::string(1, *std::get<char*>(field.target));
+    case SettingKind::kName:
+      return dos::UpperCase(*std::get<std::string*>(field.target));
+    case SettingKind::kText:
+    case SettingKind::kCode:
+      return *std::get<std::string*>(field.target);
+    case SettingKind::kBoolean: {
+      std::string text;
+      dialogs::BoolToText(*std::get<bool*>(field.target), &text);
+      return text;
+    }
+    case SettingKind::kNumber:
+      return std::to_string(*std::get<uint16_t*>(field.target));
+  }
+  return {};
+}
+
+}  // namespace
+
+SettingField CharacterSetting(std::string_view key, char* field) {
+  return {key, SettingKind::kCharacter, field};
+}
+SettingField NameSetting(std::string_view key, std::string* field) {
+  return {key, SettingKind::kName, field};
+}
+SettingField TextSetting(std::string_view key, std::string* field) {
+  return {key, SettingKind::kText, field};
+}
+SettingField CodeSetting(std::string_view key, std::string* field) {
+  return {key, SettingKind::kCode, field};
+}
+SettingField BooleanSetting(std::string_view key, bool* field) {
+  return {key, SettingKind::kBoolean, field};
+}
+SettingField NumberSetting(std::string_view key, uint16_t* field) {
+  return {key, SettingKind::kNumber, field};
+}
+
+void ApplySettingLine(std::string_view line, std::span<const SettingField> fields) {
+  size_t start = 0;
+  while (start < line.size() && static_cast<unsigned char>(line[start]) <= 32) ++start;
+  line.remove_prefix(start);
+  for (const SettingField& field : fields) {
+    if (line.starts_with(field.key)) {
+      StoreValue(field, line.substr(field.key.size()));
+      return;
+    }
+  }
+}
+
+void ReadSettings(const std::string& fileName, std::span<const SettingField> fields) {
+  dos::TextReader file;
+  if (int error = file.Open(fileName)) dos::RuntimeError(error, fileName);
+  std::string line;
+  while (!file.Eof()) {
+    if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
+    ApplySettingLine(line, fields);
+  }
+  dialogs::CloseWithMessage(file);
+}
+
+std::string FormatSettings(std::span<const std::string_view> header,
+                           std::span<const SettingField> fields) {
+  std::string text;
+  for (std::string_view line : header) text.append(line).append("\r\n");
+  for (const SettingField& field : fields) {
+    text.append(field.key).append(FormatValue(field)).append("\r\n");
+  }
+  return text;
+}
+
+void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
+                   std::span<const SettingField> fields) {
+  int error = dos::ReplaceFile(fileName, FormatSettings(header, fields));
+  if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
+  if (error != dos::kOk) dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
+}
+
+}  // namespace merge

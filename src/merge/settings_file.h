@@ -1,0 +1,52 @@
+// The key=value settings files (job files and TAMLET.INI): one table of
+// fields serves both reading and writing.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace merge {
+
+enum class SettingKind {
+  kCharacter,  // one raw byte; an empty value is ignored
+  kName,       // a path, upper case; an empty value is ignored
+  kText,       // as read; an empty value is ignored
+  kCode,       // as read; an empty value clears it
+  kBoolean,    // true when the value upper-cases to exactly "TRUE"
+  kNumber,     // signed 16-bit pattern read in decimal or hex, written in decimal
+};
+
+struct SettingField {
+  std::string_view key;  // includes the '='
+  SettingKind kind;
+  std::variant<char*, std::string*, bool*, uint16_t*> target;
+};
+
+SettingField CharacterSetting(std::string_view key, char* field);
+SettingField NameSetting(std::string_view key, std::string* field);
+SettingField TextSetting(std::string_view key, std::string* field);
+SettingField CodeSetting(std::string_view key, std::string* field);
+SettingField BooleanSetting(std::string_view key, bool* field);
+SettingField NumberSetting(std::string_view key, uint16_t* field);
+
+// Stores the value of one line into the field whose key begins it, after
+// leading characters of code 32 or less. Lines without a key are ignored.
+void ApplySettingLine(std::string_view line, std::span<const SettingField> fields);
+
+// Reads every line of an existing file into the fields, the last occurrence
+// of a key winning. An input/output failure ends the program.
+void ReadSettings(const std::string& fileName, std::span<const SettingField> fields);
+
+// The file's whole text: the header lines, then one line per field, CR LF each.
+std::string FormatSettings(std::span<const std::string_view> header,
+                           std::span<const SettingField> fields);
+
+// Replaces the file with the formatted text, keeping the old one whole on
+// failure: a file that cannot be created gets " Error! " "The file ... could
+// not be opened."; a failed write ends the program.
+void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
+                   std::span<const SettingField> fields);
+
+}  // namespace merge

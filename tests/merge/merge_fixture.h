@@ -1,0 +1,37 @@
+// A fresh drive C: and fresh program-wide records for every merge test:
+// program directory C:\, built-in defaults, log C:\TAMLET.LOG.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "merge/configuration.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "support/temp_drive.h"
+
+namespace merge {
+
+class MergeTest : public testing_support::DriveTest {
+ protected:
+  void SetUp() override {
+    ProgramDirectory = "C:\\";
+    ConfigFileName = "C:\\TAMLET.INI";
+    HelpFileName = "C:\\TAMLET.HLP";
+    BatchMode = false;
+    SetConfigurationDefaults();
+    NewJob();
+  }
+
+  // The log's lines without their date and time prefix.
+  std::vector<std::string> LogMessages() const {
+    std::vector<std::string> messages;
+    const std::string log = drive_.Read("TAMLET.LOG");
+    size_t start = 0;
+    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      messages.push_back(log.substr(start + 26, end - start - 26));
+    }
+    return messages;
+  }
+};
+
+}  // namespace merge

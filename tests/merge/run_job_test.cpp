@@ -1,0 +1,204 @@
+#include "merge/run_job.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "dos/file.h"
+#include "merge_fixture.h"
+
+namespace merge {
+namespace {
+
+using namespace std::string_literals;
+
+using Tweak = std::function<void(JobSettingsRecord&)>;
+
+class RunJobTest : public MergeTest {
+ protected:
+  void SetUp() override {
+    MergeTest::SetUp();
+    JobSettings.BackgroundName = "C:\\T.BBS";
+    JobSettings.InputName = "C:\\D.TXT";
+    JobSettings.OutputName = "C:\\O.TXT";
+  }
+
+  std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak = {}) {
+    drive_.Write("T.BBS", templ);
+    drive_.Write("D.TXT", data);
+    const JobSettingsRecord saved = JobSettings;
+    if (tweak) tweak(JobSettings);
+    RunJob();
+    JobSettings = saved;
+    return drive_.Read("O.TXT");
+  }
+};
+
+TEST_F(RunJobTest, FieldsArePaddedAndCut) {
+  struct Case {
+    const char* name;
+    std::string templ;
+    std::string data;
+    std::string expected;
+    Tweak tweak;
+  };
+  const Tweak pad = [](JobSettingsRecord& j) { j.PadCharacter = '.'; };
+  const Case cases[] = {
+      {"alphanumeric padded right", "Name: ******\r\n", "Smith\r\n", "Name: Smith \r\n", {}},
+      {"numeric keeps its last characters", "[###]", "12345\r\n", "[345]", {}},
+      {"numeric padded left with blanks", "[###]", "7\r\n", "[  7]", {}},
+      {"alphanumeric keeps its first characters", "[*****]", "Jonathan\r\n", "[Jonat]", {}},
+      {"the first marker decides the kind", "*##* ", "abcdef\r\n", "abcd ", {}},
+      {"six markers are one field", "###*** ", "123456789\r\n", "456789 ", {}},
+      {"pad character", "*****|#####|", "AB\r\nAB\r\n", "AB...|   AB|", pad},
+      {"each field takes one line", "* * *.", "a\r\n\r\nc\r\nd\r\n", "a   c.", {}},
+      {"data runs out", "[***][##]", "", "[   ][  ]", {}},
+      {"data runs out, pad", "[***][##]", "x", "[x..][  ]", pad},
+      {"run at the very end is filled", "Total: ***", "12", "Total: 12 ", {}},
+      {"run before a Ctrl-Z is filled", "Total: ***\x1A" "after", "12", "Total: 12 ", {}},
+      {"no markers, stops at Ctrl-Z", "plain\r\ntext\x1A***", "x", "plain\r\ntext", {}},
+      {"NUL bytes pass through", "a\0***\0b"s, "x\0y\r\n"s, "a\0x\0y\0b"s, {}},
+      {"Ctrl-Z ends the data", "* *;", "a\r\n\x1A" "b\r\n", "a  ;", {}},
+      {"LF alone is ordinary in data", "*** ### ***;", "ab\ncd\nef", "ab\n        ;", {}},
+      {"long data line is cut to 255", std::string(300, '*') + "|*|",
+       std::string(300, 'v') + "\r\nw\r\n", std::string(255, 'v') + std::string(45, ' ') + "|w|", {}},
+      {"run longer than 255 padded fully", std::string(300, '*') + "|" + std::string(300, '#') + "|",
+       "ab\r\ncd\r\n", "ab" + std::string(298, ' ') + "|" + std::string(298, ' ') + "cd|", {}},
+      {"same marker for both kinds is alphanumeric", "[***]", "7",  "[7  ]",
+       [](JobSettingsRecord& j) { j.NumSubstitute = '*'; }},
+      {"own markers", "[%%%|$$$|***]", "a\r\nb\r\n", "[a  |  b|***]",
+       [](JobSettingsRecord& j) { j.AlphaSubstitute = '%'; j.NumSubstitute = '$'; }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Merge(c.templ, c.data, c.tweak), c.expected) << c.name;
+}
+
+TEST_F(RunJobTest, EmbeddedCodesTakeNoRoom) {
+  struct Case {
+    const char* name;
+    std::string templ;
+    std::string data;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"two codes", std::string(20, '*') + "|", "Hello @B@World@b@!",
+       "Hello @B@World@b@!        |"},
+      {"odd @ is ordinary", "*****|", "a@b", "a@b  |"},
+      {"prefix longer than the field", "***|", "abcdef@X@gh", "abcdef@X@|"},
+      {"numeric", "#####|", "@C@12", "@C@   12|"},
+      {"code only", "***|", "@@", "@@   |"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Merge(c.templ, c.data), c.expected) << c.name;
+}
+
+TEST_F(RunJobTest, DelimitedRecords) {
+  const Tweak delimited = [](JobSettingsRecord& j) { j.UseDelimitedFile = true; };
+  EXPECT_EQ(Merge("****** ****** ****** ******.", "a,\"b, c\",d\r\ne,f\r\n", delimited),
+            "a      b, c   d      e     .");
+  EXPECT_EQ(Merge("* * *.", "x\r\ny,z\r\n", delimited), "x y z.");
+  EXPECT_EQ(Merge("*** ***.", "\"open,b\r\nnext\r\n", delimited), "    nex.");
+  EXPECT_EQ(Merge("*** *** ***.", "a,b,\r\nc\r\n", delimited), "a   b      .");
+  EXPECT_EQ(Merge("***|***|***.", "a;b\r\nc\r\n",
+                  [](JobSettingsRecord& j) { j.UseDelimitedFile = true; j.FieldDelimiter = ';'; }),
+            "a  |b  |c  .");
+  EXPECT_EQ(Merge("***** ***.", " \"  x \" ,y\r\n", delimited), "  x   y  .");  // untrimmed
+}
+
+TEST_F(RunJobTest, PreAndPostFileCodes) {
+  EXPECT_EQ(Merge("t\r\n", "", [](JobSettingsRecord& j) {
+              j.PreFileCode = "\x1B" "E<";
+              j.PostFileCode = "X";
+            }),
+            "\x1B" "E<t\r\n\r\nX");
+  EXPECT_EQ(Merge("t", "", {}), "t");
+}
+
+TEST_F(RunJobTest, FieldsAcrossBufferBoundaries) {
+  std::string templ, data, expected;
+  for (int i = 0; i < 60000; ++i) {
+    const std::string value = std::to_string(i);
+    const int width = 1 + i % 7;
+    templ += std::string(i % 5, 'x') + std::string(width, i % 2 ? '#' : '*') + "\r\n";
+    data += value + "\r\n";
+    std::string field = value.substr(0, width);
+    if (i % 2) field = value.size() > size_t(width) ? value.substr(value.size() - width) : value;
+    const std::string fill(width - field.size(), ' ');
+    expected += std::string(i % 5, 'x') + (i % 2 ? fill + field : field + fill) + "\r\n";
+  }
+  EXPECT_TRUE(Merge(templ, data) == expected);
+}
+
+TEST_F(RunJobTest, SuccessfulRunLogsStartAndEnd) {
+  Merge("*", "a");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
+                                                     "Tamlet Process Completed."}));
+}
+
+TEST_F(RunJobTest, MissingFilesAreLoggedAndShownOnlyInteractively) {
+  drive_.Write("O.TXT", "untouched");
+  drive_.Write("D.TXT", "a");
+  BatchMode = true;
+  testing::internal::CaptureStderr();
+  RunJob();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The background file C:\\T.BBS does not exist!"}));
+  EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
+
+  BatchMode = false;
+  drive_.Write("T.BBS", "*");
+  JobSettings.InputName = "C:\\NONE.TXT";
+  testing::internal::CaptureStderr();
+  RunJob();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                "Error!: The input file C:\\NONE.TXT does not exist!"),
+            std::string::npos);
+  EXPECT_EQ(LogMessages().back(), "The input file C:\\NONE.TXT does not exist!");
+  EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
+}
+
+TEST_F(RunJobTest, OutputThatIsAnInputFileIsNeverTruncated) {
+  drive_.Write("T.BBS", "template *\r\n");
+  drive_.Write("D.TXT", "data\r\n");
+  drive_.Write("SUB/X", "");
+  struct Case {
+    const char* output;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"c:\\t.bbs", "The output file c:\\t.bbs is the same as the background file!"},
+      {"C:\\SUB\\..\\D.TXT", "The output file C:\\SUB\\..\\D.TXT is the same as the input file!"},
+  };
+  for (const Case& c : cases) {
+    JobSettings.OutputName = c.output;
+    BatchMode = false;
+    testing::internal::CaptureStderr();
+    RunJob();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string("Error!: ") + c.message),
+              std::string::npos)
+        << c.output;
+    EXPECT_EQ(LogMessages().back(), c.message);
+    BatchMode = true;
+    testing::internal::CaptureStderr();
+    RunJob();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+  EXPECT_EQ(drive_.Read("T.BBS"), "template *\r\n");
+  EXPECT_EQ(drive_.Read("D.TXT"), "data\r\n");
+  EXPECT_EQ(LogMessages().size(), 4u);  // no run was started
+}
+
+TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
+  drive_.Write("T.BBS", "*");
+  drive_.Write("D.TXT", "a");
+  JobSettings.OutputName = "C:\\NODIR\\O.TXT";
+  EXPECT_EXIT(RunJob(), testing::ExitedWithCode(3), "Runtime error 3");
+  drive_.Write("RO.TXT", "old");
+  ASSERT_EQ(dos::SetAttributes("C:\\RO.TXT", dos::kAttrReadOnly), 0);
+  JobSettings.OutputName = "C:\\RO.TXT";
+  EXPECT_EXIT(RunJob(), testing::ExitedWithCode(5), "Runtime error 5");
+  EXPECT_EQ(drive_.Read("RO.TXT"), "old");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
+                                                     "Tamlet Process Started."}));
+}
+
+}  // namespace
+}  // namespace merge

@@ -1,0 +1,13 @@
+// TAMLET.INI, the file behind Configuration.
+#pragma once
+
+namespace app {
+
+// Built-in defaults, then the file's settings. A missing file is announced
+// and created with the defaults.
+void ReadConfiguration();
+// Replaces ConfigFileName with Configuration; the old file stays whole when
+// the new one cannot be written.
+void WriteConfiguration();
+
+}  // namespace app

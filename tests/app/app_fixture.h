@@ -1,0 +1,30 @@
+// Fresh program-wide state on a fresh drive C:, program directory C:\.
+#pragma once
+#include "merge/configuration.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "support/temp_drive.h"
+
+namespace app {
+
+class AppTest : public testing_support::DriveTest {
+ protected:
+  void SetUp() override {
+    merge::ProgramDirectory = "C:\\";
+    merge::ConfigFileName = "C:\\TAMLET.INI";
+    merge::HelpFileName = "C:\\TAMLET.HLP";
+    merge::BatchMode = false;
+    merge::Configuration = {};
+    merge::JobSettings = {};
+  }
+
+  static merge::ConfigurationRecord Defaults() {
+    const merge::ConfigurationRecord saved = merge::Configuration;
+    merge::SetConfigurationDefaults();
+    const merge::ConfigurationRecord defaults = merge::Configuration;
+    merge::Configuration = saved;
+    return defaults;
+  }
+};
+
+}  // namespace app

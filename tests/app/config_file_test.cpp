@@ -1,0 +1,167 @@
+#include "app/config_file.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "dos/file.h"
+
+namespace app {
+namespace {
+
+using namespace std::string_literals;
+using merge::Configuration;
+using merge::ConfigurationRecord;
+
+const char kDefaultFile[] =
+    "INIVersion=1.00\r\n"
+    "\r\n"
+    "[OPTIONS]\r\n"
+    "AlphaSubstitute=*\r\n"
+    "BackgroundName=C:\\\r\n"
+    "ExplodeDelay=3\r\n"
+    "FieldDelimiter=,\r\n"
+    "InputName=C:\\\r\n"
+    "LogFileName=C:\\TAMLET.LOG\r\n"
+    "NumSubstitute=#\r\n"
+    "OutputName=C:\\\r\n"
+    "PadCharacter= \r\n"
+    "PostFileCode=\r\n"
+    "PreFileCode=\r\n"
+    "TextDelimiter=\"\r\n"
+    "UseActivityLog=TRUE\r\n"
+    "UseDelimitedFile=FALSE\r\n";
+
+class ConfigFileTest : public AppTest {
+ protected:
+  ConfigurationRecord Read(const std::string& text) {
+    drive_.Write("TAMLET.INI", text);
+    ReadConfiguration();
+    return Configuration;
+  }
+};
+
+TEST_F(ConfigFileTest, FirstStartAnnouncesAndCreatesTheFile) {
+  testing::internal::CaptureStderr();
+  ReadConfiguration();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                "Information: The file C:\\TAMLET.INI could not be found!  "
+                "Tamlet will create a new one for you."),
+            std::string::npos);
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), kDefaultFile);
+  EXPECT_TRUE(Configuration == Defaults());
+}
+
+TEST_F(ConfigFileTest, SectionOnlyGivesDefaultsAndIsRewrittenInFull) {
+  Configuration.ExplodeDelay = 77;  // earlier values do not survive a read
+  EXPECT_TRUE(Read("[OPTIONS]\r\n") == Defaults());
+  WriteConfiguration();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), kDefaultFile);
+}
+
+TEST_F(ConfigFileTest, ExplodeDelayForms) {
+  struct Case {
+    const char* value;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {"10", 10},   {"$A", 10},  {"0xA", 10},  {"AH", 10},   {"ah", 10},     {"10  ", 10},
+      {"ten", 3},   {"", 3},     {"-1", 65535}, {"70000", 3}, {"999", 999},  {"+5", 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(std::string("ExplodeDelay=") + c.value).ExplodeDelay, c.expected) << c.value;
+  }
+  Read("ExplodeDelay=-1");
+  WriteConfiguration();
+  EXPECT_NE(drive_.Read("TAMLET.INI").find("\r\nExplodeDelay=65535\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigFileTest, ValueRules) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(ConfigurationRecord&)> change;
+  };
+  const Case cases[] = {
+      {"log off: false", "UseActivityLog=false", [](ConfigurationRecord& c) { c.UseActivityLog = false; }},
+      {"log off: FALSE", "UseActivityLog=FALSE", [](ConfigurationRecord& c) { c.UseActivityLog = false; }},
+      {"log off: no", "UseActivityLog=no", [](ConfigurationRecord& c) { c.UseActivityLog = false; }},
+      {"log off: empty", "UseActivityLog=", [](ConfigurationRecord& c) { c.UseActivityLog = false; }},
+      {"log off: blank TRUE", "UseActivityLog= TRUE", [](ConfigurationRecord& c) { c.UseActivityLog = false; }},
+      {"log on: true", "UseActivityLog=true", [](ConfigurationRecord&) {}},
+      {"delimited on", "UseDelimitedFile=True", [](ConfigurationRecord& c) { c.UseDelimitedFile = true; }},
+      {"empty pad keeps the blank", "PadCharacter=", [](ConfigurationRecord&) {}},
+      {"pad underscore", "PadCharacter=_", [](ConfigurationRecord& c) { c.PadCharacter = '_'; }},
+      {"paths upper-cased", "InputName=c:\\data\\in.txt\r\nLogFileName=c:\\logs\\x.log",
+       [](ConfigurationRecord& c) {
+         c.InputName = "C:\\DATA\\IN.TXT";
+         c.LogFileName = "C:\\LOGS\\X.LOG";
+       }},
+      {"empty path ignored", "OutputName=\r\nBackgroundName=", [](ConfigurationRecord&) {}},
+      {"sections mean nothing", "[OTHER]\r\nNumSubstitute=%\r\n[OPTIONS]",
+       [](ConfigurationRecord& c) { c.NumSubstitute = '%'; }},
+      {"duplicates: last wins", "AlphaSubstitute=a\r\nAlphaSubstitute=b",
+       [](ConfigurationRecord& c) { c.AlphaSubstitute = 'b'; }},
+      {"binary junk and NUL bytes",
+       "\x00\xFF\x01garbage=\r\n\x00\x00TextDelimiter='\r\n\x7F\x80\r\n"s,
+       [](ConfigurationRecord& c) { c.TextDelimiter = '\''; }},
+      {"100000-character lines",
+       std::string(100000, 'j') + "\r\nPreFileCode=" + std::string(100000, 'p') + "\r\nFieldDelimiter=;",
+       [](ConfigurationRecord& c) {
+         c.PreFileCode = std::string(243, 'p');
+         c.FieldDelimiter = ';';
+       }},
+      {"Ctrl-Z ends the file", "FieldDelimiter=;\x1A\r\nNumSubstitute=%",
+       [](ConfigurationRecord& c) { c.FieldDelimiter = ';'; }},
+  };
+  for (const Case& c : cases) {
+    ConfigurationRecord expected = Defaults();
+    c.change(expected);
+    EXPECT_TRUE(Read(c.text) == expected) << c.name;
+  }
+}
+
+TEST_F(ConfigFileTest, CodesSurviveWriteAndReadByteForByte) {
+  merge::SetConfigurationDefaults();
+  Configuration.PreFileCode = "\x1B&l1O\x0C\xB0\t\x01";
+  Configuration.PostFileCode = "\x1B" "E";
+  WriteConfiguration();
+  merge::SetConfigurationDefaults();
+  ReadConfiguration();
+  EXPECT_EQ(Configuration.PreFileCode, "\x1B&l1O\x0C\xB0\t\x01");
+  EXPECT_EQ(Configuration.PostFileCode, "\x1B" "E");
+}
+
+TEST_F(ConfigFileTest, HandEditedFileIsNormalisedOnWrite) {
+  Read("; my notes\r\n  useactivitylog=FALSE\r\nUseActivityLog=FALSE\r\n"
+       "outputname=x\r\nOutputName=c:\\out.txt\r\n");
+  WriteConfiguration();
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("OutputName=C:\\\r\n"), 16, "OutputName=C:\\OUT.TXT\r\n");
+  expected.replace(expected.find("UseActivityLog=TRUE"), 19, "UseActivityLog=FALSE");
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), expected);
+}
+
+TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
+  drive_.Write("TAMLET.INI", "old");
+  ASSERT_EQ(dos::SetAttributes("C:\\TAMLET.INI", dos::kAttrReadOnly), 0);
+  merge::SetConfigurationDefaults();
+  WriteConfiguration();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), kDefaultFile);
+}
+
+TEST_F(ConfigFileTest, FileThatCannotBeCreatedIsReportedAndTheProgramGoesOn) {
+  merge::SetConfigurationDefaults();
+  merge::ConfigFileName = "C:\\NODIR\\TAMLET.INI";
+  testing::internal::CaptureStderr();
+  WriteConfiguration();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                "Error!: The file C:\\NODIR\\TAMLET.INI could not be opened."),
+            std::string::npos);
+  EXPECT_FALSE(drive_.Exists("NODIR"));
+  EXPECT_TRUE(Configuration == Defaults());
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "app/program_paths.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "dos/drives.h"
+
+namespace app {
+namespace {
+
+class ProgramPathsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    drive_.Write("PROG/X", "");
+    drive_.Write("WORK/X", "");
+    ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
+  }
+  void TearDown() override { unsetenv("TAMLET"); }
+
+  std::string DirectoryFor(const char* tamlet) {
+    if (tamlet == nullptr) {
+      unsetenv("TAMLET");
+    } else {
+      setenv("TAMLET", tamlet, 1);
+    }
+    SetProgramPaths();
+    return merge::ProgramDirectory;
+  }
+};
+
+TEST_F(ProgramPathsTest, EnvironmentVariableElseCurrentDirectory) {
+  struct Case {
+    const char* tamlet;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"C:\\PROG", "C:\\PROG\\"},
+      {"C:\\PROG\\", "C:\\PROG\\"},
+      {"c:\\prog", "c:\\prog\\"},  // used as given
+      {"C:\\", "C:\\"},
+      {nullptr, "C:\\WORK\\"},
+      {"", "C:\\WORK\\"},
+      {"C:\\MISSING", "C:\\WORK\\"},
+      {"C:\\PROG\\X", "C:\\WORK\\"},  // a file, not a directory
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DirectoryFor(c.tamlet), c.expected) << (c.tamlet ? c.tamlet : "(unset)");
+    EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
+  }
+  DirectoryFor("C:\\PROG");
+  EXPECT_EQ(merge::ConfigFileName, "C:\\PROG\\TAMLET.INI");
+  EXPECT_EQ(merge::HelpFileName, "C:\\PROG\\TAMLET.HLP");
+}
+
+}  // namespace
+}  // namespace app

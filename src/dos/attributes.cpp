@@ -20,6 +20,7 @@ int GetAttributes(const std::string& dosName, uint8_t* attr) {
 int SetAttributes(const std::string& dosName, uint8_t attr) {
   HostFile file;
   if (int error = LocateExisting(dosName, &file); error != kOk) return error;
+  if (IsDriveRoot(dosName)) return kAccessDenied;
   const bool readOnly = (attr & kAttrReadOnly) != 0;
   const mode_t mode = file.st.st_mode & 07777;
   // Clearing read-only comes first and setting it last, so that the extended

@@ -56,7 +56,9 @@ int SetAttributes(const std::string& dosName, uint8_t attr);  // directory/volum
 int GetStamp(const std::string& dosName, uint32_t* stamp);
 int SetStamp(const std::string& dosName, uint32_t stamp);
 int Erase(const std::string& dosName);
-int Rename(const std::string& from, const std::string& to);  // replaces `to` when it exists
+// Replaces `to` when it exists (5 when that is read-only or a directory);
+// kNotSameDevice between drives. A new spelling of the same file renames it.
+int Rename(const std::string& from, const std::string& to);
 int MakeDirectory(const std::string& dosName);
 int FileSize(const std::string& dosName, uint64_t* size);
 

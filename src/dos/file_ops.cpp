@@ -59,6 +59,7 @@ int Rename(const std::string& from, const std::string& to) {
   HostFile source, target;
   if (int error = LocateExisting(from, &source); error != kOk) return error;
   if (int error = LocateHost(to, &target); error != kOk) return error;
+  if (IsDriveRoot(from)) return kAccessDenied;
   if (FullPath(from)[0] != FullPath(to)[0]) return kNotSameDevice;
   if (!IsCreatableName(to)) return kPathNotFound;
   std::string destination = target.host;

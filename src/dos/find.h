@@ -20,6 +20,8 @@ class DirSearch {
  public:
   // pattern: a DOS path whose last component may hold '*' and '?'.
   // attrMask: hidden, system and directory entries are included only when asked.
+  // Answers kNoMoreFiles when nothing matches and kPathNotFound when the
+  // directory is missing. "." and ".." come first outside a drive root.
   int FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
   int FindNext(SearchRec* rec);  // kNoMoreFiles at the end
 

@@ -37,6 +37,8 @@ int CheckEntryChange(const std::string& hostPath) {
   return IsReadOnly(dir) ? kAccessDenied : kOk;
 }
 
+bool IsDriveRoot(const std::string& dosName) { return PathComponents(FullPath(dosName)).empty(); }
+
 bool IsCreatableName(const std::string& dosName) {
   const std::vector<std::string> parts = PathComponents(FullPath(dosName));
   if (parts.empty()) return false;

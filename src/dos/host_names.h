@@ -17,6 +17,12 @@ std::vector<HostEntry> ListDirectory(const std::string& hostDir);
 // The components below the drive of a FullPath() result ("C:\A\B" -> A, B).
 std::vector<std::string> PathComponents(const std::string& fullPath);
 
+// A byte DOS allows in a name (not blank, control, '.' or one of "*+,/:;<=>?[\]|).
+bool IsDosNameChar(unsigned char c);
+
+// True for an existing host directory (links followed).
+bool IsHostDirectory(const std::string& hostPath);
+
 // UTF-8 -> CP437 that answers false when a character has no CP437 form.
 bool Utf8ToCp437Exact(const std::string& s, std::string* out);
 

@@ -56,7 +56,7 @@ void AliasParts(const std::string& hostName, std::string* base, std::string* ext
   for (std::string* part : {base, ext}) {
     for (char& c : *part) {
       c = static_cast<char>(UpCase(static_cast<unsigned char>(c)));
-      if (!IsValid83(std::string(1, c))) c = '_';
+      if (!IsDosNameChar(static_cast<unsigned char>(c))) c = '_';
     }
   }
   if (base->empty()) *base = "_";
@@ -155,12 +155,12 @@ bool FindHostEntry(const std::string& hostDir, const std::string& component, std
   return false;
 }
 
+}  // namespace
+
 bool IsHostDirectory(const std::string& hostPath) {
   struct stat st;
   return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-}  // namespace
 
 std::string JoinHost(const std::string& dir, const std::string& name) {
   return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;

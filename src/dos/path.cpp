@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dos/drives.h"
+#include "dos/host_names.h"
 
 namespace dos {
 
@@ -35,11 +36,11 @@ std::vector<std::string> SplitComponents(const std::string& path) {
   return parts;
 }
 
-bool IsNameChar(unsigned char c) {
+}  // namespace
+
+bool IsDosNameChar(unsigned char c) {
   return c > ' ' && c != 0x7F && std::strchr("\"*+,./:;<=>?[\\]|", c) == nullptr;
 }
-
-}  // namespace
 
 unsigned char UpCase(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
@@ -90,7 +91,7 @@ bool IsValid83(const std::string& component) {
   if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
   if (dot != std::string::npos && ext.empty()) return false;
   for (char c : base + ext) {
-    if (!IsNameChar(static_cast<unsigned char>(c))) return false;
+    if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
   }
   return true;
 }

@@ -10,8 +10,8 @@ std::string UpperCase(const std::string& s);
 
 // Expands a DOS path ('\' or '/' separators) to "D:\DIR\NAME": drive and
 // current directory added, "." and ".." resolved (never above the root),
-// separators made '\'. Letter case is kept. A bare drive "D:" gives "D:\"
-// joined with that drive's current directory.
+// separators made '\'. Letter case is kept; trailing dots of a name go
+// ("JOB1." is JOB1). A bare drive "D:" gives that drive's current directory.
 std::string FullPath(const std::string& dosPath);
 
 // 8.3 validity of one name component (upper or lower case letters allowed).

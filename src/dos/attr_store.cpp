@@ -1,5 +1,7 @@
 #include "dos/attr_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
@@ -21,13 +23,37 @@ constexpr uint8_t kStoredBits = kAttrHidden | kAttrSystem | kAttrArchive;
 bool xattrsOn = true;
 
 using InodeKey = std::pair<dev_t, ino_t>;
+using BirthTime = std::pair<int64_t, uint32_t>;  // {0, 0} where the file system keeps none
 
-std::map<InodeKey, uint8_t>& Fallback() {
-  static std::map<InodeKey, uint8_t> bits;
-  return bits;
+struct KeptBits {
+  BirthTime born;  // tells a reused inode from the file the bits were kept for
+  uint8_t bits;
+};
+
+std::map<InodeKey, KeptBits>& Fallback() {
+  static std::map<InodeKey, KeptBits> kept;
+  return kept;
 }
 
 InodeKey KeyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
+
+BirthTime BornAt(const std::string& hostPath) {
+  struct statx sx;
+  if (statx(AT_FDCWD, hostPath.c_str(), 0, STATX_BTIME, &sx) != 0 || (sx.stx_mask & STATX_BTIME) == 0) return {0, 0};
+  return {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+}
+
+// The bits kept for this very file; an entry left by a file deleted outside the layer is dropped.
+bool FindKept(const std::string& hostPath, const struct stat& st, uint8_t* bits) {
+  auto kept = Fallback().find(KeyOf(st));
+  if (kept == Fallback().end()) return false;
+  if (kept->second.born != BornAt(hostPath)) {
+    Fallback().erase(kept);
+    return false;
+  }
+  *bits = kept->second.bits;
+  return true;
+}
 
 // A file without the attribute has archive set, as a fresh DOS file would.
 uint8_t DefaultBits(const struct stat& st) { return S_ISDIR(st.st_mode) ? 0 : kAttrArchive; }
@@ -64,13 +90,8 @@ uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {
   uint8_t attr = 0;
   if (S_ISDIR(st.st_mode)) attr |= kAttrDirectory;
   if ((st.st_mode & S_IWUSR) == 0) attr |= kAttrReadOnly;
-  auto kept = Fallback().find(KeyOf(st));
   uint8_t bits = DefaultBits(st);
-  if (kept != Fallback().end()) {
-    bits = kept->second;
-  } else if (xattrsOn) {
-    ReadXattr(hostPath, &bits);
-  }
+  if (!FindKept(hostPath, st, &bits) && xattrsOn) ReadXattr(hostPath, &bits);
   return attr | bits;
 }
 
@@ -86,7 +107,7 @@ int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t att
     }
     if (err != ENOTSUP && err != EOPNOTSUPP && err != EPERM) return ErrorFromErrno(err, true);
   }
-  Fallback()[KeyOf(st)] = bits;
+  Fallback()[KeyOf(st)] = {BornAt(hostPath), bits};
   return kOk;
 }
 

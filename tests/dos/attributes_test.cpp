@@ -90,14 +90,18 @@ TEST_P(AttributeTest, CreatingAndWritingSetArchive) {
   EXPECT_EQ(Attr("NEW.TXT"), kAttrHidden | kAttrArchive);
 }
 
+// Inodes are reused at once on most file systems; the next file must not inherit
+// the bits, whether the old one went through the layer or was removed on the host.
 TEST_P(AttributeTest, AnErasedFilesBitsDoNotPassToTheNextFile) {
-  File file;
-  for (int round = 0; round < 3; ++round) {
-    ASSERT_EQ(file.Create("TEMP.TXT"), kOk);
-    ASSERT_EQ(file.Close(), kOk);
-    EXPECT_EQ(Attr("TEMP.TXT"), kAttrArchive);
+  for (int round = 0; round < 4; ++round) {
+    drive_.Write("TEMP.TXT", "x");
+    EXPECT_EQ(Attr("TEMP.TXT"), kAttrArchive) << round;
     ASSERT_EQ(SetAttributes("TEMP.TXT", kAttrHidden | kAttrSystem), kOk);
-    ASSERT_EQ(Erase("TEMP.TXT"), kOk);
+    if (round % 2 == 0) {
+      ASSERT_EQ(Erase("TEMP.TXT"), kOk);
+    } else {
+      std::filesystem::remove(drive_.Host("TEMP.TXT"));
+    }
   }
 }
 

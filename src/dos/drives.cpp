@@ -36,6 +36,8 @@ DriveState& ReadyState() {
   return State();
 }
 
+char UpperLetter(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
 std::string Trim(const std::string& s) {
   const size_t first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return "";
@@ -69,20 +71,14 @@ const Drive* DriveHolding(const std::string& hostPath) {
 std::string DosPathOnDrive(const Drive& drive, const std::string& hostPath) {
   std::string dos{drive.letter, ':'};
   std::string dir = drive.hostRoot;
-  std::string rest = hostPath.substr(std::min(hostPath.size(), drive.hostRoot.size()));
-  size_t start = 0;
-  while (start <= rest.size()) {
-    size_t slash = rest.find('/', start);
-    if (slash == std::string::npos) slash = rest.size();
-    const std::string component = rest.substr(start, slash - start);
-    if (!component.empty()) {
-      std::string name = DosNameOf(dir, component);
-      // A hidden (dot) directory has no listed DOS name; its upper case still resolves.
-      if (name.empty()) name = UpperCase(Utf8ToCp437(component));
-      dos += "\\" + name;
-      dir = JoinHost(dir, component);
-    }
-    start = slash + 1;
+  for (const std::filesystem::path& part : std::filesystem::path(hostPath.substr(drive.hostRoot.size()))) {
+    const std::string component = part.string();
+    if (component.empty() || component == "/") continue;
+    std::string name = DosNameOf(dir, component);
+    // A hidden (dot) directory has no listed DOS name; its upper case still resolves.
+    if (name.empty()) name = UpperCase(Utf8ToCp437(component));
+    dos += "\\" + name;
+    dir = JoinHost(dir, component);
   }
   return dos.size() == 2 ? dos + "\\" : dos;
 }
@@ -108,7 +104,7 @@ bool ParseDriveMap(const std::string& value, std::vector<Drive>* drives, std::st
       *error = "entry \"" + entry + "\" is not of the form LETTER=/host/directory";
       return false;
     }
-    Drive drive{static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0]))), entry.substr(2)};
+    Drive drive{UpperLetter(entry[0]), entry.substr(2)};
     while (drive.hostRoot.size() > 1 && drive.hostRoot.back() == '/') drive.hostRoot.pop_back();
     for (const Drive& other : *drives) {
       if (other.letter == drive.letter) {
@@ -147,7 +143,7 @@ void InitDrives() {
 const std::vector<Drive>& MappedDrives() { return ReadyState().drives; }
 
 const Drive* FindDrive(char letter) {
-  const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const char up = UpperLetter(letter);
   for (const Drive& drive : ReadyState().drives) {
     if (drive.letter == up) return &drive;
   }
@@ -158,7 +154,7 @@ char CurrentDrive() { return ReadyState().currentDrive; }
 
 std::string CurrentDirectory(char drive) {
   DriveState& state = ReadyState();
-  const char letter = drive == 0 ? state.currentDrive : static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  const char letter = drive == 0 ? state.currentDrive : UpperLetter(drive);
   auto it = state.current.find(letter);
   return it != state.current.end() ? it->second : std::string();
 }

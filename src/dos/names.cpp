@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -77,9 +76,7 @@ class AliasNumbers {
     const size_t tilde = base.rfind('~');
     if (tilde == std::string::npos || tilde + 1 == base.size()) return;
     const std::string digits = base.substr(tilde + 1);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-      return;
-    }
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return;
     int& highest = highest_[Key(base.substr(0, tilde), digits.size())];
     highest = std::max(highest, std::stoi(digits));
   }

@@ -65,6 +65,9 @@ TEST_P(AttributeTest, SetBitsSurviveAndShowThroughEveryName) {
   EXPECT_EQ(Attr("C:\\JOB.TXT"), all);
   EXPECT_EQ(Xattr(drive_.Host("Job.txt")), GetParam() ? "0x27" : "");
 
+  ASSERT_EQ(SetAttributes("JOB.TXT", kAttrReadOnly | kAttrArchive), kOk);  // stays read-only
+  EXPECT_EQ(Attr("JOB.TXT"), kAttrReadOnly | kAttrArchive);
+
   ASSERT_EQ(SetAttributes("JOB.TXT", kAttrHidden), kOk);
   EXPECT_EQ(Attr("JOB.TXT"), kAttrHidden);
   EXPECT_NE(Mode(drive_.Host("Job.txt")) & S_IWUSR, 0u);

@@ -21,7 +21,8 @@ TEST(MatchesPattern, DosWildcardRules) {
       {"*.*", "JOB1.TML", true},  {"*.*", "NOEXT", true},     {"*", "NOEXT", true},
       {"*", "JOB1.TML", false},   {"*.TML", "JOB1.TML", true}, {"*.tml", "JOB1.TML", true},
       {"*.TML", "JOB1.TM", false}, {"A?C", "ABC", true},      {"A?C", "AC", false},
-      {"A?C", "ABBC", false},     {"AB?", "AB", true},        {"J*1.TML", "JOB2.TML", true},  // after '*' nothing counts
+      {"A?C", "ABBC", false},     {"AB?", "AB", true},
+      {"J*1.TML", "JOB2.TML", true},  // after '*' nothing of that part counts
       {"JOB1.T*", "JOB1.TXT", true}, {"JOB1.T*", "JOB1", false}, {"????????.???", "ABCDEFGH.XYZ", true},
       {"*.", "NOEXT", true},      {"*.", "A.B", false},       {"*.*", ".", true},
       {"*.*", "..", true},        {"*", "..", true},          {"A*", "..", false},

@@ -28,7 +28,8 @@ TEST(IsValid83, Names) {
   for (const char* good : {"A", "JOB1.TML", "readme.txt", "ABCDEFGH.XYZ", "QUARTE~1.TXT", "CAF\x82", "A-B_C.$$$"}) {
     EXPECT_TRUE(dos::IsValid83(good)) << good;
   }
-  for (const char* bad : {"", ".", "..", "ABCDEFGHI", "A.TEXT", "A.B.C", "A B", "A+B", "JOB1.", ".PROFILE", "A*", "A?"}) {
+  for (const char* bad :
+       {"", ".", "..", "ABCDEFGHI", "A.TEXT", "A.B.C", "A B", "A+B", "JOB1.", ".PROFILE", "A*", "A?"}) {
     EXPECT_FALSE(dos::IsValid83(bad)) << bad;
   }
 }

@@ -12,9 +12,9 @@ namespace dos {
 uint8_t AttributesOf(const std::string& hostPath, const struct stat& st);
 
 // Keeps the hidden, system and archive bits of `attr` (the whole byte the
-// entry is to have) for the entry: in the
-// extended attribute user.DOSATTRIB ("0x20"), or, where the file system has
-// no user extended attributes, per inode for the life of the process.
+// entry is to have): in the extended attribute user.DOSATTRIB ("0x20"), or,
+// where the file system has no user extended attributes, per inode for the
+// life of the process.
 int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr);
 
 // Drops what the process keeps for an inode that is going away, so that a

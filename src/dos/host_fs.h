@@ -22,7 +22,7 @@ int LocateExisting(const std::string& dosName, HostFile* file);
 bool IsReadOnly(const struct stat& st);
 // kAccessDenied when the directory that holds `hostPath` lacks its owner write bit.
 int CheckEntryChange(const std::string& hostPath);
-// "C:\", "C:" at the root, ...: entries DOS does not let be changed.
+// True when the name is a drive's root, which cannot be renamed or given attributes.
 bool IsDriveRoot(const std::string& dosName);
 // False for a last component that no DOS file can be named (wildcards, control characters).
 bool IsCreatableName(const std::string& dosName);

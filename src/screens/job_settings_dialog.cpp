@@ -1,0 +1,204 @@
+#include "screens/job_settings_dialog.h"
+
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_setup.h"
+#include "dialogs/file_utils.h"
+#include "dialogs/frames.h"
+#include "dialogs/long_text.h"
+#include "dialogs/message_box.h"
+#include "dialogs/palettes.h"
+#include "dialogs/path_utils.h"
+#include "dialogs/select_file.h"
+#include "kit/controls.h"
+#include "kit/dialog.h"
+#include "merge/configuration.h"
+#include "merge/job_file.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "merge/run_job.h"
+#include "screens/options_dialog.h"
+#include "screens/record_rows.h"
+#include "screens/settings_frame.h"
+
+namespace screens {
+namespace {
+
+using merge::JobSettings;
+using merge::JobSettingsRecord;
+
+constexpr int kHelpIndex = 10;
+constexpr int kButtonWidth = 10;
+constexpr int kCmdRun = 201;
+constexpr int kCmdAdvanced = 202;
+constexpr int kCmdBrowse = 203;
+
+const std::vector<RecordRow<JobSettingsRecord>>& JobRows() {
+  using J = JobSettingsRecord;
+  static const std::vector<RecordRow<J>> rows{
+      {2, "&Tamlet File....:", RowKind::kText, 39, 127, true, &J::JobFileName},
+      {4, "&Description....:", RowKind::kText, 39, 254, false, &J::Description1},
+      {6, "Back&ground File:", RowKind::kText, 39, 127, true, &J::BackgroundName},
+      {7, "&Input File.....:", RowKind::kText, 39, 127, true, &J::InputName},
+      {8, "&Output File....:", RowKind::kText, 39, 127, true, &J::OutputName},
+  };
+  return rows;
+}
+
+// Ok or Run after the save question.
+enum class SaveOutcome { kContinue, kCancel };
+
+class JobSettingsScreen {
+ public:
+  // False when the dialog could not be made; it has been reported.
+  bool Build();
+  void Run();
+
+ private:
+  bool Validate();
+  SaveOutcome AskToSave();
+  void Browse();
+  void BeforeEdit(int index);
+
+  kit::Dialog dialog_{{4, 8, 77, 18}, dialogs::BluePalette.colors};
+  int background_ = -1, input_ = -1, output_ = -1;
+  int browse_ = -1;
+  int browseTarget_ = 0;
+};
+
+bool JobSettingsScreen::Build() {
+  if (!OpenSettingsFrame(dialog_, "")) return false;
+  dialogs::AddButtonColumn(dialog_, " Tamlet File Settings ", kButtonWidth, dialogs::BluePalette);
+  const std::vector<int> fields =
+      AddRecordRows(dialog_, JobRows(), JobSettings, RowColumns{2, 19}, kHelpIndex);
+  background_ = fields[2];
+  input_ = fields[3];
+  output_ = fields[4];
+
+  const int column = dialog_.Interior().Width() - 11;
+  struct ButtonRow { int row; const char* label; int command; bool isDefault; };
+  const ButtonRow buttons[] = {
+      {2, "O&k", kit::kCmdSelect, true},   {4, "&Cancel", kit::kCmdQuit, false},
+      {6, "&Browse", kCmdBrowse, false},   {8, "&Run", kCmdRun, false},
+      {10, "&Advanced", kCmdAdvanced, false},
+  };
+  for (const ButtonRow& b : buttons) {
+    const int index = dialog_.Add(std::make_unique<kit::PushButton>(
+        b.row, column, kButtonWidth, b.label, b.command, b.isDefault, kHelpIndex));
+    if (b.command == kCmdBrowse) browse_ = index;
+  }
+  if (dialogs::DialogFailed(dialog_)) return false;
+
+  dialog_.At(browse_).SetEnabled(false);
+  dialog_.SetPreEdit([this](kit::Dialog&, int index) { BeforeEdit(index); });
+  dialog_.SetCommandHook(&dialogs::ArrowKeyHook);
+  return true;
+}
+
+// Browse serves only the template and data fields; it remembers which of
+// them the user came from.
+void JobSettingsScreen::BeforeEdit(int index) {
+  dialog_.At(browse_).SetEnabled(index == background_ || index == input_ || index == browse_);
+  if (index != browse_) browseTarget_ = index;
+  dialog_.Redraw();
+}
+
+bool JobSettingsScreen::Validate() {
+  struct NameCheck { std::string* name; int field; const char* message; };
+  const NameCheck checks[] = {
+      {&JobSettings.BackgroundName, background_, "Background Filename field is not complete!"},
+      {&JobSettings.InputName, input_, "Input Filename field is not complete!"},
+      {&JobSettings.OutputName, output_, "Output Filename field is not complete!"},
+  };
+  for (const NameCheck& c : checks) dialogs::ShortenTo83(c.name);
+  dialog_.ReloadAll();
+  dialog_.Redraw();
+  for (const NameCheck& c : checks) {
+    const std::string base = dialogs::StripExtension(*c.name);
+    const std::string file = base.substr(base.find_last_of("\\:") + 1);
+    if (file.find_first_not_of(' ') == std::string::npos) {
+      dialogs::OkBox(" Error! ", c.message);
+      dialog_.SetCurrent(c.field);
+      return false;
+    }
+  }
+  return true;
+}
+
+SaveOutcome JobSettingsScreen::AskToSave() {
+  const std::string& name = JobSettings.JobFileName;
+  if (dialogs::YesNoBox(" Warning! ", "Save changes to the file " + name + "?")) {
+    return SaveOutcome::kContinue;
+  }
+  if (!dialogs::FileExists(name)) {
+    merge::SaveJob();
+    return SaveOutcome::kContinue;
+  }
+  dialogs::LongText text;
+  dialogs::LongTextFill(text, 0, ' ');
+  dialogs::LongTextAppend(text, "The file " + name + " already exists.  Overwrite?");
+  const int answer = dialogs::LongMessageBox(" Warning! ", text, dialogs::GreyPalette, 'C',
+                                             dialogs::kLongYesNoCancel, true,
+                                             merge::Configuration.ExplodeDelay, false, true);
+  if (answer == dialogs::kLongYes) merge::SaveJob();
+  return answer == dialogs::kLongCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
+}
+
+void JobSettingsScreen::Browse() {
+  std::string* target = nullptr;
+  const char* title = nullptr;
+  if (browseTarget_ == input_) {
+    target = &JobSettings.InputName;
+    title = " Browse For Input File ";
+  } else if (browseTarget_ == background_) {
+    target = &JobSettings.BackgroundName;
+    title = " Browse For Background File ";
+  } else {
+    return;
+  }
+  const std::string chosen = dialogs::SelectFile(title, merge::ProgramDirectory + "*.*",
+                                                 dialogs::GreyPalette, true,
+                                                 merge::Configuration.ExplodeDelay);
+  if (chosen.empty()) return;
+  *target = chosen;
+  dialog_.ReloadAll();
+  dialog_.Redraw();
+}
+
+void JobSettingsScreen::Run() {
+  for (;;) {
+    switch (dialog_.Process()) {
+      case kit::kCmdSelect:
+        if (Validate() && AskToSave() == SaveOutcome::kContinue) return;
+        break;
+      case kCmdRun:
+        if (Validate() && AskToSave() == SaveOutcome::kContinue) {
+          merge::RunJob();
+          return;
+        }
+        break;
+      case kCmdBrowse:
+        Browse();
+        break;
+      case kCmdAdvanced:
+        AdvancedOptionsDialog();
+        break;
+      case kit::kCmdQuit:
+      case kit::kCmdError:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void JobSettingsDialog() {
+  JobSettingsScreen screen;
+  if (!screen.Build()) return;
+  screen.Run();
+}
+
+}  // namespace screens

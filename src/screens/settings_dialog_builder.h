@@ -1,0 +1,85 @@
+// The one builder of the dialogs that edit a private copy of a record: the
+// defaults, advanced options and configuration options dialogs.
+#pragma once
+#include <vector>
+
+#include "dialogs/dialog_setup.h"
+#include "dialogs/message_box.h"
+#include "dialogs/palettes.h"
+#include "kit/commands.h"
+#include "kit/dialog.h"
+#include "kit/geometry.h"
+#include "merge/configuration.h"
+#include "screens/record_rows.h"
+#include "screens/settings_frame.h"
+
+namespace screens {
+
+template <class Record>
+struct SettingsLayout {
+  kit::Rect interior;
+  const char* title;
+  int helpIndex;
+  bool fatalWhenNotCreated;  // InitDialog's own failure handling ends the program
+  std::vector<RecordRow<Record>> rows;
+};
+
+inline constexpr RowColumns kSettingsColumns{2, 24};
+
+// Enables the delimiter fields only while the copy says the data is delimited;
+// tables without them are left alone.
+template <class Record>
+void FollowDelimitedFile(kit::Dialog& dialog, const Record& copy, int textIndex, int fieldIndex) {
+  if (textIndex >= 0) dialog.At(textIndex).SetEnabled(copy.UseDelimitedFile);
+  if (fieldIndex >= 0) dialog.At(fieldIndex).SetEnabled(copy.UseDelimitedFile);
+  dialog.Redraw();
+}
+
+// Edits a copy of `record`. Ok puts the copy back and calls `store` (when
+// given); Esc, Cancel or the close box ask " Warning " "Save changes?" only
+// when the copy differs, Yes doing what Ok does; a kit error leaves quietly.
+template <class Record>
+void RunSettingsDialog(const SettingsLayout<Record>& layout, Record& record, void (*store)()) {
+  Record copy = record;
+  kit::Dialog dialog(layout.interior, dialogs::BluePalette.colors);
+  if (layout.fatalWhenNotCreated) {
+    dialogs::InitDialog(dialog, dialogs::BluePalette, layout.title, true,
+                        merge::Configuration.ExplodeDelay, true, true);
+  } else if (!OpenSettingsFrame(dialog, layout.title)) {
+    return;
+  }
+  const std::vector<int> indexes =
+      AddRecordRows(dialog, layout.rows, copy, kSettingsColumns, layout.helpIndex);
+  dialogs::AddOkCancelButtons(dialog, layout.helpIndex);
+  if (dialogs::DialogFailed(dialog)) return;
+
+  const int textIndex = RowIndexOf(layout.rows, indexes, &Record::TextDelimiter);
+  const int fieldIndex = RowIndexOf(layout.rows, indexes, &Record::FieldDelimiter);
+  FollowDelimitedFile(dialog, copy, textIndex, fieldIndex);
+  dialog.SetCommandHook(&dialogs::ArrowKeyHook);
+  // The check box stores its state when the cursor leaves it.
+  dialog.SetPostEdit([&](kit::Dialog& d, int) { FollowDelimitedFile(d, copy, textIndex, fieldIndex); });
+
+  auto putBack = [&] {
+    record = copy;
+    if (store != nullptr) store();
+  };
+  for (;;) {
+    const int command = dialog.Process();
+    if (command == kit::kCmdSelect) {
+      putBack();
+      break;
+    }
+    if (command == kit::kCmdQuit) {
+      if (RowsDiffer(layout.rows, copy, record) &&
+          !dialogs::YesNoBox(" Warning ", "Save changes?")) {
+        putBack();
+      }
+      break;
+    }
+    if (command == kit::kCmdError) break;
+  }
+  dialog.Erase();
+}
+
+}  // namespace screens

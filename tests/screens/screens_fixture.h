@@ -1,0 +1,51 @@
+// The program-wide records of a fresh start in a temporary drive C: (program
+// directory C:\ with its TAMLET.INI), the program's command tables, and the
+// scripted backend on a cleared screen.
+#pragma once
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/config_file.h"
+#include "app/program_paths.h"
+#include "kit/kit.h"
+#include "merge/configuration.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "screens/program_commands.h"
+#include "script_backend.h"
+#include "support/headless_screen.h"
+#include "support/temp_drive.h"
+
+namespace screens_test {
+
+// The screen text at a place, read as UTF-8.
+inline std::string At(int col, int row, int length) {
+  return testing_support::RowText(row, col, col + length - 1);
+}
+inline bool Shows(const std::string& utf8) { return testing_support::FindText(utf8).has_value(); }
+
+class ScreensTest : public testing_support::DriveTest {
+ protected:
+  void SetUp() override {
+    unsetenv("TAMLET");
+    auto backend = std::make_unique<ScriptBackend>();
+    script_ = backend.get();
+    kit::UseBackend(std::move(backend));
+    kit::Screen() = kit::CellScreen();
+    merge::BatchMode = false;
+    merge::JobSettings = {};
+    app::SetProgramPaths();
+    merge::SetConfigurationDefaults();
+    app::WriteConfiguration();
+    screens::InstallProgramCommands();
+  }
+  void TearDown() override { kit::ShutdownKit(); }
+
+  ScriptBackend& Script() { return *script_; }
+
+ private:
+  ScriptBackend* script_ = nullptr;
+};
+
+}  // namespace screens_test

@@ -7,8 +7,13 @@
 #include "app/config_file.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
+#include "dialogs/screen_ops.h"
 #include "dos/drives.h"
 #include "dos/path.h"
+#include "kit/kit.h"
+#include "screens/main_menu.h"
+#include "screens/program_commands.h"
+#include "screens/tamlet_backdrop.h"
 
 int main(int argc, char** argv) {
   dos::InitDrives();
@@ -19,16 +24,24 @@ int main(int argc, char** argv) {
     app::PrintHelp(stdout);
     return 0;
   }
-  if (arguments.empty()) {
-    // The interactive main menu is not in this build yet; it is called here.
-    std::fputs("tamlet: the interactive menu needs a terminal and is not available in this build\n"
+  // After the help request, so that its lines stay on the user's screen.
+  kit::InitKit();
+  dialogs::ResetScreen();
+  if (arguments.empty() && !kit::HasScreen()) {
+    std::fputs("tamlet: the interactive menu needs a terminal\n"
                "tamlet: to run jobs, name their job files: tamlet JOB1 JOB2 ...\n",
                stderr);
-    return 1;
+    dialogs::RestoreScreenAndHalt(1);
   }
+  screens::ShowBackdrop();
   app::SetProgramPaths();
   app::ReadConfiguration();
-  app::RunBatch(arguments);
+  screens::InstallProgramCommands();
+  if (arguments.empty()) {
+    screens::RunMainMenu();
+  } else {
+    app::RunBatch(arguments);
+  }
   app::WriteConfiguration();
   dialogs::RestoreScreenAndHalt(0);
 }

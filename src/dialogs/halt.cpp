@@ -3,10 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/screen_ops.h"
+#include "kit/kit.h"
+
 namespace dialogs {
 
 void RestoreScreenAndHalt(uint16_t code) {
-  // Console only for now: the window kit adds the screen reset here.
+  FillScreen(' ', 7, 0);
+  ResetScreen();
+  kit::Present();
+  kit::ShutdownKit();
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(code);

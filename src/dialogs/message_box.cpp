@@ -1,20 +1,112 @@
 #include "dialogs/message_box.h"
 
 #include "dialogs/console_box.h"
+#include "dialogs/dialog_setup.h"
+#include "dialogs/discard_key.h"
+#include "dialogs/frames.h"
+#include "dialogs/halt.h"
+#include "dialogs/line_breaking.h"
+#include "dialogs/message_window.h"
+#include "kit/kit.h"
 
 namespace dialogs {
+namespace {
 
-// Console form only: no screen, so a question is answered as cancelled.
-void OkBox(const std::string& title, const std::string& text) { ConsoleBox(title, text); }
+constexpr int kCmdNo = kit::kCmdUser + 1;  // the "&No" of a Yes/No/Cancel box
 
-int TwoButtonBox(const std::string& title, const std::string& text, const std::string&,
-                 const std::string&) {
-  ConsoleBox(title, text);
-  return 2;
+// OkBox and TwoButtonBox: the message colours, dressed in the grey 3-D frame.
+// Answers the command that ended the box.
+int ShortBox(const std::string& title, const std::string& text,
+             const std::vector<MessageButton>& buttons) {
+  DiscardKey();
+  const MessageLines lines = BreakShortText(text);
+  kit::Dialog dialog(MessageInterior(static_cast<int>(lines.lines.size()), lines.width),
+                     MessageColours);
+  dialog.SetErrorProc(ShowDialogError);
+  dialog.SetShadow(true, MessageColours[kit::Role::kShadow]);
+  Decorate3D(dialog, GreyPalette);
+  dialog.SetTitle(title, MessageColours[kit::Role::kTitle]);
+  AddCloseBox(dialog, GreyPalette);
+  AddMoveBar(dialog);
+  AddMessageContent(dialog, lines, false, buttons);
+  return RunMessageDialog(dialog, buttons);
+}
+
+// The whole long text on one console line.
+std::string Flattened(const LongText& text) {
+  std::string s;
+  for (uint16_t i = 0; i < text.Length(); ++i) {
+    const char c = text.buffer[i];
+    if (c == '\r') {
+      s += ' ';
+    } else if (c != '\n') {
+      s += c;
+    }
+  }
+  return s;
+}
+
+std::vector<MessageButton> LongBoxButtons(int kind) {
+  switch (kind) {
+    case kLongYesNoCancel:
+      return {{"&Yes", kit::kCmdSelect}, {"&No", kCmdNo}, {"&Cancel", kit::kCmdQuit}};
+    case kLongYesNo:
+      return {{"&Yes", kit::kCmdSelect}, {"&No", kCmdNo}};
+    default:
+      return {{"O&k", kit::kCmdSelect}};
+  }
+}
+
+}  // namespace
+
+void OkBox(const std::string& title, const std::string& text) {
+  if (!kit::HasScreen()) {
+    ConsoleBox(title, text);
+    return;
+  }
+  ShortBox(title, text, {{"O&k", kit::kCmdSelect}});
+}
+
+int TwoButtonBox(const std::string& title, const std::string& text, const std::string& first,
+                 const std::string& second) {
+  if (!kit::HasScreen()) {
+    ConsoleBox(title, text);
+    return 2;
+  }
+  const int command = ShortBox(title, text, {{first, kit::kCmdSelect}, {second, kit::kCmdQuit}});
+  return command == kit::kCmdSelect ? 1 : 2;
 }
 
 bool YesNoBox(const std::string& title, const std::string& text) {
   return TwoButtonBox(title, text, "&Yes", "&No") != 1;
+}
+
+int LongMessageBox(const std::string& title, const LongText& text, const DialogPalette& palette,
+                   char alignment, int kind, bool explode, uint16_t explodeDelay, bool moveBar,
+                   bool closeBox) {
+  DiscardKey();
+  const MessageLines lines = BreakLongText(text, title);
+  if (lines.tooMany) {
+    OkBox(" Error! ", "Attempted to display too many lines.");
+    RestoreScreenAndHalt(1);
+  }
+  const std::vector<MessageButton> buttons = LongBoxButtons(kind);
+  if (!kit::HasScreen()) {
+    ConsoleBox(title, Flattened(text));
+    return buttons.size() == 1 ? kLongYes : kLongCancel;
+  }
+  kit::Dialog dialog(MessageInterior(static_cast<int>(lines.lines.size()), lines.width),
+                     palette.colors);
+  InitDialog(dialog, palette, title, explode, explodeDelay, moveBar, closeBox);
+  AddMessageContent(dialog, lines, alignment == 'C', buttons);
+  if (dialog.Status() != kit::kStatusOk) {
+    OkBox(" Error! ",
+          "Could not initialize dialog box!  Error=" + std::to_string(dialog.Status()));
+    RestoreScreenAndHalt(1);
+  }
+  const int command = RunMessageDialog(dialog, buttons);
+  if (command == kit::kCmdSelect) return kLongYes;
+  return command == kCmdNo ? kLongNo : kLongCancel;
 }
 
 }  // namespace dialogs

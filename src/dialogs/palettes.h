@@ -23,6 +23,10 @@ struct DialogPalette {
   uint8_t Attr(kit::Role r) const { return colors[r]; }
 };
 
+// The monochrome attribute that stands in for a colour attribute: normal or
+// bright on black for the plain surfaces, reverse for the accents.
+uint8_t MonoAttr(uint8_t color);
+
 extern const DialogPalette GreyPalette;
 extern const DialogPalette SunkenGreyPalette;  // GreyPalette with the edges exchanged
 extern const DialogPalette BluePalette;

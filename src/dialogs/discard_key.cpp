@@ -1,0 +1,11 @@
+#include "dialogs/discard_key.h"
+
+#include "kit/kit.h"
+
+namespace dialogs {
+
+void DiscardKey() {
+  if (kit::KeyWaiting()) kit::ReadEvent();
+}
+
+}  // namespace dialogs

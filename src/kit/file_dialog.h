@@ -1,0 +1,69 @@
+// The file selection dialog: a name field, the directory, a list of the files
+// that match the pattern, a list of directories and drives, and buttons.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kit/controls.h"
+#include "kit/dialog.h"
+
+namespace kit {
+
+// Kit error codes of the directory and file lists.
+enum FileListError : int {
+  kErrFileNotFound = 20002,
+  kErrPathNotFound = 20003,
+  kErrInvalidDrive = 20015,
+  kErrNoMatchingFiles = 20018,
+  kErrDriveNotReady = 20152,
+  kErrTooManyFiles = 22200,
+};
+
+// The most entries either list holds.
+inline constexpr size_t kMaxListEntries = 512;
+
+class FileDialog : public Dialog {
+ public:
+  // The controls stand at fixed places of an interior 47 x 15. `mask` is
+  // [drive:][directory\]pattern, "" meaning "*.*" in the current directory;
+  // at most 79 characters of it count. A directory that cannot be read
+  // leaves its list error as the status.
+  FileDialog(const Rect& interior, const ColorSet& colors, const std::string& mask);
+
+  // Runs until a name is chosen (answers kCmdSelect, FileName() holds it with
+  // drive and directory) or another command ends the dialog (quit, error,
+  // a hot spot).
+  int Run();
+
+  const std::string& FileName() const { return fileName_; }
+  const std::string& Directory() const { return directory_; }  // "C:\DATA", "C:\"
+  const std::string& Pattern() const { return pattern_; }
+
+ private:
+  struct Listing {
+    int error = 0;    // the directory could not be read
+    int warning = 0;  // no file matched, or a list was cut
+    std::vector<std::string> files, dirs;
+  };
+  Listing Read(const std::string& directory, const std::string& pattern) const;
+  // Makes the listing of `directory` current; a failure is reported and
+  // changes nothing. `searched`: the user asked for a new pattern, so an
+  // empty file list is worth a word.
+  void ChangeTo(const std::string& directory, const std::string& pattern, bool searched);
+  void Show(const std::string& directory, const std::string& pattern, Listing listing);
+
+  // The select command by the control holding the focus; true ends the dialog.
+  bool Select();
+  bool SelectName(bool byButton);
+  void EnterListed(const std::string& entry);
+  std::string Resolve(const std::string& name) const;
+  void ShowDirEntry(const std::string& entry);
+
+  std::string directory_, pattern_, fileName_;
+  StringField* name_ = nullptr;
+  PickList* files_ = nullptr;
+  PickList* dirs_ = nullptr;
+  int nameIndex_ = -1, filesIndex_ = -1, dirsIndex_ = -1, okIndex_ = -1;
+};
+
+}  // namespace kit

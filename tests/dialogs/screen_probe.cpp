@@ -1,0 +1,25 @@
+#include "screen_probe.h"
+
+#include <memory>
+
+#include "kit/kit.h"
+
+namespace dialogs_test {
+
+ScreenProbe& UseProbe() {
+  kit::UseHeadless();  // clears the screen
+  auto probe = std::make_unique<ScreenProbe>();
+  ScreenProbe& ref = *probe;
+  kit::UseBackend(std::move(probe));
+  return ref;
+}
+
+Place Find(const kit::CellScreen& s, const std::string& text) {
+  for (int row = 1; row <= kit::kScreenRows; ++row) {
+    const size_t at = s.Text(row).find(text);
+    if (at != std::string::npos) return {static_cast<int>(at) + 1, row};
+  }
+  return {};
+}
+
+}  // namespace dialogs_test

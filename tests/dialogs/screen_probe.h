@@ -1,0 +1,37 @@
+// A headless backend that keeps a copy of the screen each time the program
+// waits for an event, so that a box can be inspected while it is open.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kit/cell_screen.h"
+#include "kit/headless_backend.h"
+#include "kit/kit.h"
+
+namespace dialogs_test {
+
+class ScreenProbe : public kit::HeadlessBackend {
+ public:
+  kit::Event WaitEvent() override {
+    seen_.push_back(kit::Screen());
+    return HeadlessBackend::WaitEvent();
+  }
+  // The screen as it was when the n-th event (from 0) was read.
+  const kit::CellScreen& AtEvent(size_t n) const { return seen_.at(n); }
+  const kit::CellScreen& AtLastEvent() const { return seen_.back(); }
+  size_t EventsRead() const { return seen_.size(); }
+
+ private:
+  std::vector<kit::CellScreen> seen_;
+};
+
+// A fresh cleared screen driven by a probe.
+ScreenProbe& UseProbe();
+
+// Where `text` first stands on the screen (col 0 when nowhere).
+struct Place {
+  int col = 0, row = 0;
+};
+Place Find(const kit::CellScreen& s, const std::string& text);
+
+}  // namespace dialogs_test

@@ -11,6 +11,15 @@ namespace kit {
 class Dialog;
 class Window;
 
+// Kit error codes of the controls, reported through the window's error
+// procedure with the texts "Invalid number", "Value not in valid range" and
+// "Field is required".
+enum ControlError : int {
+  kErrInvalidNumber = 7001,  // not a number of the field's type
+  kErrNotInRange = 7002,     // a number outside the field's range
+  kErrFieldRequired = 7003,  // a required field left empty on select
+};
+
 // What a control answers to an event.
 struct ControlResult {
   bool handled = false;  // the event was used
@@ -22,6 +31,7 @@ class Control {
   virtual ~Control() = default;
 
   // Interior-relative cells the control occupies, prompt included (mouse hits).
+  // Mouse events reach HandleEvent with interior-relative col and row too.
   virtual bool Hit(int col, int row) const = 0;
   virtual void Paint(Window& w, bool focused) const = 0;
   virtual ControlResult HandleEvent(const Event& e, Dialog& d) = 0;
@@ -42,8 +52,12 @@ class Control {
   virtual bool TakesText() const { return false; }  // plain letters are typed, not hot keys
   virtual int ButtonCommand() const { return 0; }
   virtual bool IsDefault() const { return false; }
+  // Where the cursor stands while the control has the focus (interior cell).
+  virtual bool CursorAt(int* /*col*/, int* /*row*/) const { return false; }
 
   uint8_t HotLetter() const { return hotLetter_; }  // upper case, 0 when none
+  // A group also answers to the hot letters of its boxes.
+  virtual bool HasHotLetter(uint8_t upper) const { return hotLetter_ != 0 && hotLetter_ == upper; }
   int HelpIndex() const { return helpIndex_; }
   void SetHelpIndex(int h) { helpIndex_ = h; }
   bool Enabled() const { return enabled_; }

@@ -13,8 +13,9 @@ dir=$(mktemp -d /tmp/tamlet-sample-XXXXXX)
 trap 'rm -rf "$dir"' EXIT
 cp "$here/SAMPLE.BBS" "$here/SAMPLE.TXT" "$here/SAMPLE.TML" "$here/TAMLET.INI" "$dir/"
 
+# Without a terminal on standard input nothing waits for a key.
 status=0
-(cd "$dir" && DOS_DRIVES="C=$dir" TAMLET='C:\' "$tamlet" SAMPLE) || status=$?
+(cd "$dir" && DOS_DRIVES="C=$dir" TAMLET='C:\' "$tamlet" SAMPLE < /dev/null) || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run-sample: tamlet failed with exit code $status" >&2
   exit "$status"

@@ -1,5 +1,7 @@
 #include "merge/splitter.h"
 
+#include <algorithm>
+
 namespace merge {
 
 namespace {
@@ -94,9 +96,7 @@ void NextField(std::string_view record, size_t maxLength, DelimiterSpec* spec,
 }
 
 size_t CountChar(std::string_view s, char c) {
-  size_t count = 0;
-  for (char x : s) count += x == c;
-  return count;
+  return static_cast<size_t>(std::count(s.begin(), s.end(), c));
 }
 
 size_t NthCharPos(std::string_view s, char c, uint8_t n) {

@@ -16,7 +16,6 @@
 #include "screens/tamlet_backdrop.h"
 
 int main(int argc, char** argv) {
-  dos::InitDrives();
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(dos::Utf8ToCp437(argv[i]));
 
@@ -24,7 +23,9 @@ int main(int argc, char** argv) {
     app::PrintHelp(stdout);
     return 0;
   }
-  // After the help request, so that its lines stay on the user's screen.
+  // After the help request, so that its lines stay on the user's screen and
+  // help needs no drive map.
+  dos::InitDrives();
   kit::InitKit();
   dialogs::ResetScreen();
   if (arguments.empty() && !kit::HasScreen()) {

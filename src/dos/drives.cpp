@@ -162,13 +162,13 @@ std::string CurrentDirectory(char drive) {
 int ChangeDrive(char letter) {
   const Drive* drive = FindDrive(letter);
   if (drive == nullptr) return kInvalidDrive;
+  if (chdir(drive->hostRoot.c_str()) != 0) return kDriveNotReady;
   DriveState& state = ReadyState();
   state.currentDrive = drive->letter;
   const HostPath dir = ToHost(state.current[drive->letter]);
   if (dir.error != kOk || !dir.exists || chdir(dir.host.c_str()) != 0) {
     // Its directory has gone since: DOS would stand at the root.
     state.current[drive->letter] = std::string{drive->letter, ':', '\\'};
-    if (chdir(drive->hostRoot.c_str()) != 0) { /* the root itself is gone; nothing better to stand on */ }
   }
   return kOk;
 }
@@ -179,6 +179,7 @@ int ChangeDirectory(const std::string& dosPath) {
   const Drive* drive = FindDrive(full[0]);
   if (drive == nullptr) return kInvalidDrive;
   const HostPath dir = ToHost(full);
+  if (dir.error == kDriveNotReady) return kDriveNotReady;
   if (dir.error != kOk || !dir.exists || !IsHostDirectory(dir.host)) return kPathNotFound;
   DriveState& state = ReadyState();
   if (drive->letter == state.currentDrive && chdir(dir.host.c_str()) != 0) {

@@ -24,7 +24,7 @@ const Drive* FindDrive(char letter);  // nullptr when not mapped (either case)
 
 char CurrentDrive();                         // 'C'
 std::string CurrentDirectory(char drive = 0);  // "C:\WORK" or "C:\"; 0 = current drive
-int ChangeDrive(char letter);                // DOS error number
+int ChangeDrive(char letter);  // kInvalidDrive unmapped, kDriveNotReady when its directory is missing
 int ChangeDirectory(const std::string& dosPath);  // also moves the host working directory
 
 // Host directory <-> DOS form. HostToDos answers "" when no drive holds it.

@@ -75,9 +75,9 @@ int DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec
   if (parts.empty()) return kNoMoreFiles;
   const std::string& namePattern = parts.back();
   HostFile dir;
-  if (LocateExisting(full.substr(0, std::max<size_t>(3, full.rfind('\\'))), &dir) != kOk || !S_ISDIR(dir.st.st_mode)) {
-    return kPathNotFound;
-  }
+  const int error = LocateExisting(full.substr(0, std::max<size_t>(3, full.rfind('\\'))), &dir);
+  if (error == kDriveNotReady) return error;
+  if (error != kOk || !S_ISDIR(dir.st.st_mode)) return kPathNotFound;
   // No volume labels exist here; a search for the label alone finds nothing.
   if (attrMask == kAttrVolume) return kNoMoreFiles;
 

@@ -17,7 +17,7 @@ long long writesLeft = -1;
 
 int LocateHost(const std::string& dosName, HostFile* file) {
   const HostPath path = ToHost(dosName);
-  if (path.error != kOk) return kPathNotFound;
+  if (path.error != kOk) return path.error == kDriveNotReady ? kDriveNotReady : kPathNotFound;
   file->host = path.host;
   file->exists = path.exists && stat(path.host.c_str(), &file->st) == 0;
   return kOk;

@@ -14,7 +14,8 @@ struct HostFile {
   struct stat st {};    // valid when it exists
 };
 
-// 0, or kPathNotFound when a directory on the way is missing or the drive is not mapped.
+// 0, kPathNotFound when a directory on the way is missing or the drive is not
+// mapped, kDriveNotReady when the drive's host directory is missing.
 int LocateHost(const std::string& dosName, HostFile* file);
 // As LocateHost, and kFileNotFound when the entry itself is missing.
 int LocateExisting(const std::string& dosName, HostFile* file);

@@ -196,7 +196,7 @@ HostPath ToHost(const std::string& dosPath) {
   }
   std::string host = drive->hostRoot;
   if (!IsHostDirectory(host)) {
-    result.error = kPathNotFound;
+    result.error = kDriveNotReady;  // mapped, but nothing there (an unmounted medium)
     return result;
   }
   const std::vector<std::string> parts = PathComponents(full);

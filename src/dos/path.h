@@ -18,7 +18,8 @@ std::string FullPath(const std::string& dosPath);
 bool IsValid83(const std::string& component);
 
 struct HostPath {
-  int error = 0;       // 0, kPathNotFound (a directory on the way is missing), kInvalidDrive
+  int error = 0;       // 0, kPathNotFound (a directory on the way is missing), kInvalidDrive,
+                       // kDriveNotReady (the drive's host directory is missing)
   std::string host;    // host path; the last component may not exist
   bool exists = false; // the last component exists on the host
 };

@@ -8,6 +8,9 @@
 
 #include "dos/drives.h"
 #include "dos/errors.h"
+#include "dos/file.h"
+#include "dos/find.h"
+#include "dos/path.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -126,6 +129,20 @@ TEST_F(DriveTest, ADriveWhoseDirectoryVanishedIsEnteredAtItsRoot) {
   EXPECT_EQ(dos::ChangeDrive('D'), dos::kOk);
   EXPECT_EQ(dos::CurrentDirectory(), "D:\\");
   EXPECT_EQ(HostCwd(), drive_.Host("d"));
+}
+
+TEST_F(DriveTest, ADriveWhoseHostDirectoryIsMissingIsNotReady) {
+  drive_.AddDrive('E', "medium");
+  std::filesystem::remove(drive_.Host("medium"));
+  EXPECT_EQ(dos::ChangeDrive('E'), dos::kDriveNotReady);
+  EXPECT_EQ(dos::CurrentDrive(), 'C');
+  EXPECT_EQ(dos::ChangeDirectory("E:\\X"), dos::kDriveNotReady);
+  EXPECT_EQ(dos::ToHost("E:\\X").error, dos::kDriveNotReady);
+  uint8_t attr;
+  EXPECT_EQ(dos::GetAttributes("E:\\X", &attr), dos::kDriveNotReady);
+  dos::DirSearch search;
+  dos::SearchRec rec;
+  EXPECT_EQ(search.FindFirst("E:\\*.*", 0, &rec), dos::kDriveNotReady);
 }
 
 }  // namespace

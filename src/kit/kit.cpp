@@ -1,8 +1,13 @@
 #include "kit/kit.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "dos/errors.h"
 #include "kit/console_backend.h"
 #include "kit/headless_backend.h"
+#include "kit/terminal_backend.h"
 
 namespace kit {
 namespace {
@@ -21,7 +26,16 @@ std::unique_ptr<Backend>& TheBackend() {
 }  // namespace
 
 void InitKit() {
-  UseBackend(std::make_unique<ConsoleBackend>());
+  std::unique_ptr<TerminalBackend> terminal;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) terminal = TerminalBackend::Open();
+  if (terminal) {
+    UseBackend(std::move(terminal));
+    // However the program ends, the user gets the shell's screen back.
+    static bool registered = false;
+    if (!registered) registered = std::atexit(&ShutdownKit) == 0;
+  } else {
+    UseBackend(std::make_unique<ConsoleBackend>());
+  }
   dos::SetFatalHook(&ShutdownKit);
 }
 

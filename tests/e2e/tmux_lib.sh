@@ -1,0 +1,83 @@
+# Helpers for end-to-end tests in tmux; source this file. Every test gets its
+# own tmux server on a private socket and its own temporary directory
+# ($TMX_DIR, with $TMX_DRIVE as drive C:), both removed when the test ends.
+# Every wait is bounded: nothing here can hang a test run.
+
+TMX_DIR=$(mktemp -d /tmp/tamlet-e2e-XXXXXX) || exit 1
+TMX_SOCKET=$TMX_DIR/tmux.sock
+TMX_DRIVE=$TMX_DIR/c
+mkdir -p "$TMX_DRIVE"
+export DOS_DRIVES="C=$TMX_DRIVE"
+
+tmx() { timeout 10 tmux -S "$TMX_SOCKET" -f /dev/null "$@"; }
+
+tmx_cleanup() {
+  tmx kill-server >/dev/null 2>&1
+  rm -rf "$TMX_DIR"
+}
+trap tmx_cleanup EXIT
+
+# tmx_start NAME COLS ROWS COMMAND [VAR=VALUE ...]
+# Runs COMMAND (a bash command line) in a new session of COLS x ROWS, with a
+# UTF-8 locale, DOS_DRIVES and the given variables. When it ends, the pane
+# shows "[exit N]" and stays as it is until the session is killed (tmux's own
+# remain-on-exit would scroll it).
+tmx_start() {
+  local name=$1 cols=$2 rows=$3 command=$4
+  shift 4
+  tmx new-session -d -s "$name" -x "$cols" -y "$rows" \
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 DOS_DRIVES="$DOS_DRIVES" "$@" \
+    bash --norc --noprofile -c "$command"'; echo "[exit $?]"; exec sleep 3600'
+}
+
+tmx_keys() { local name=$1; shift; tmx send-keys -t "$name" "$@"; }  # tmux key names
+tmx_type() { tmx send-keys -t "$1" -l "$2"; }  # literal text or bytes
+
+# The screen as text (wrapped lines joined), and with colour sequences (-e).
+tmx_capture() { tmx capture-pane -p -J -t "$1"; }
+tmx_capture_e() { tmx capture-pane -p -e -t "$1"; }
+
+# tmx_wait NAME TEXT [SECONDS]: until TEXT shows; on timeout the screen goes
+# to stderr and the answer is 1.
+tmx_wait() {
+  local name=$1 text=$2 limit=${3:-10} tries
+  for ((tries = 0; tries < limit * 10; tries++)); do
+    tmx_capture "$name" | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  echo "timed out after ${limit}s waiting for: $text" >&2
+  tmx_capture "$name" >&2
+  return 1
+}
+
+# tmx_wait_gone NAME TEXT [SECONDS]: until TEXT no longer shows.
+tmx_wait_gone() {
+  local name=$1 text=$2 limit=${3:-10} tries
+  for ((tries = 0; tries < limit * 10; tries++)); do
+    tmx_capture "$name" | grep -qF -- "$text" || return 0
+    sleep 0.1
+  done
+  echo "timed out after ${limit}s waiting for this to go: $text" >&2
+  tmx_capture "$name" >&2
+  return 1
+}
+
+# tmx_exit_code NAME [SECONDS]: waits for the command to end and prints its exit code.
+tmx_exit_code() {
+  tmx_wait "$1" "[exit " "${2:-10}" || return 1
+  tmx_capture "$1" | sed -n 's/.*\[exit \([0-9]*\)\].*/\1/p' | tail -1
+}
+
+tmx_kill() { tmx kill-session -t "$1" >/dev/null 2>&1; }
+
+# tmx_fail MESSAGE [NAME]: the message (and the screen of NAME), then exit 1.
+tmx_fail() {
+  echo "FAIL: $1" >&2
+  if [ -n "${2:-}" ]; then tmx_capture "$2" >&2; fi
+  exit 1
+}
+
+# tmx_expect NAME TEXT [MESSAGE]: the screen must show TEXT now.
+tmx_expect() {
+  tmx_capture "$1" | grep -qF -- "$2" || tmx_fail "${3:-expected on screen: $2}" "$1"
+}

@@ -6,9 +6,10 @@
 
 namespace dialogs_test {
 
-ScreenProbe& UseProbe() {
+ScreenProbe& UseProbe(int typeAhead) {
   kit::UseHeadless();  // clears the screen
   auto probe = std::make_unique<ScreenProbe>();
+  for (int i = 0; i < typeAhead; ++i) probe->Press(kit::Key::kF12);
   ScreenProbe& ref = *probe;
   kit::UseBackend(std::move(probe));
   return ref;

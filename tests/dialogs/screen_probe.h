@@ -25,8 +25,10 @@ class ScreenProbe : public kit::HeadlessBackend {
   std::vector<kit::CellScreen> seen_;
 };
 
-// A fresh cleared screen driven by a probe.
-ScreenProbe& UseProbe();
+// A fresh cleared screen driven by a probe. Every dialog drops one waiting
+// key before it opens (a long message box two), and a script is all waiting
+// keys: `typeAhead` neutral keys go first to be dropped.
+ScreenProbe& UseProbe(int typeAhead = 1);
 
 // Where `text` first stands on the screen (col 0 when nowhere).
 struct Place {

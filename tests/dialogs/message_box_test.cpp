@@ -1,0 +1,329 @@
+#include "dialogs/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogs/palettes.h"
+#include "kit/commands.h"
+#include "kit/console_backend.h"
+#include "kit/kit.h"
+#include "screen_probe.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_test::Find;
+using dialogs_test::Place;
+using dialogs_test::ScreenProbe;
+using dialogs_test::UseProbe;
+using kit::Key;
+
+constexpr uint8_t kLight = 0x7F, kDark = 0x70;
+
+// Interior of a centred box of n lines and width w on the 80 x 25 screen.
+kit::Rect Interior(int n, int w) {
+  const int x1 = (80 - w) / 2 + 1, y1 = (25 - (n + 4)) / 2 + 1;
+  return {x1, y1, x1 + w - 1, y1 + n + 3};
+}
+
+LongText Long(const std::string& s) {
+  LongText t;
+  LongTextAppend(t, s);
+  return t;
+}
+
+int Long3(const std::string& title, const std::string& text) {
+  return LongMessageBox(title, Long(text), GreyPalette, 'L', kLongYesNoCancel, false, 0, false,
+                        true);
+}
+
+TEST(OkBox, ShortTextGivesTheNarrowestBoxWithTheButtonCentred) {
+  ScreenProbe& p = UseProbe();
+  p.Press(Key::kEnter);
+  OkBox(" Information ", "Hi");
+  const kit::CellScreen& s = p.AtLastEvent();
+  const kit::Rect in = Interior(1, 34);  // (24, 11)-(57, 15)
+  EXPECT_EQ(s.Text(in.y1 + 1, in.x1 + 16, in.x1 + 17), "Hi");  // centred on row 2
+  // "O&k" at ((34 - 9) div 2) + 1 on row n + 3.
+  EXPECT_EQ(s.At(in.x1 + 12, in.y1 + 3).attr, 0x2F);  // the focused default button
+  EXPECT_EQ(Find(s, "Ok").row, in.y1 + 3);
+  EXPECT_EQ(s.At(in.x1 + 12 + 3, in.y1 + 3).ch, 'O');
+  EXPECT_EQ(s.At(in.x1 + 12 + 4, in.y1 + 3).attr, 0x2E);  // the hot letter
+
+  // 3-D frame of the grey palette, title in the middle of the top edge.
+  EXPECT_EQ(s.At(in.x1 - 1, in.y1 - 1), (kit::Cell{0xDA, kLight}));
+  EXPECT_EQ(s.At(in.x1 - 1, in.y2 + 1), (kit::Cell{0xC0, kLight}));
+  EXPECT_EQ(s.At(in.x2 + 1, in.y1 - 1), (kit::Cell{0xBF, kDark}));
+  EXPECT_EQ(s.At(in.x2 + 1, in.y2 + 1), (kit::Cell{0xD9, kDark}));
+  EXPECT_EQ(s.At(in.x1 + 5, in.y2 + 1), (kit::Cell{0xC4, kDark}));
+  EXPECT_EQ(s.At(in.x2 + 1, in.y1 + 2), (kit::Cell{0xB3, kDark}));
+  EXPECT_EQ(s.At(in.x1 - 1, in.y1 + 2), (kit::Cell{0xB3, kLight}));
+  const Place title = Find(s, " Information ");
+  EXPECT_EQ(title.row, in.y1 - 1);
+  EXPECT_EQ(s.At(title.col, title.row).attr, 0x7F);
+  // Close box and shadow.
+  EXPECT_EQ(s.Text(in.y1 - 1, in.x1 + 1, in.x1 + 3), "[\xFE]");
+  EXPECT_EQ(s.At(in.x1 + 2, in.y1 - 1).attr, 0x7A);
+  EXPECT_EQ(s.At(in.x2 + 2, in.y1).attr, 0x08);
+  EXPECT_EQ(s.At(in.x1 + 5, in.y2 + 2).attr, 0x08);
+  // The screen underneath comes back.
+  EXPECT_EQ(kit::Screen().Text(in.y1 + 1), std::string(80, ' '));
+  EXPECT_EQ(p.Pending(), 0u);
+}
+
+TEST(OkBox, LongTextWrapsIntoFourLinesAtColumnThree) {
+  ScreenProbe& p = UseProbe();
+  p.Press(Key::kEsc);
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "word ";  // 300 characters
+  OkBox(" Error! ", text);
+  const kit::CellScreen& s = p.AtLastEvent();
+  const kit::Rect in = Interior(4, 63);  // longest line 59 + 4
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_EQ(s.Text(in.y1 + 1 + line, in.x1 + 2, in.x1 + 5), "word") << line;
+  }
+  EXPECT_EQ(s.Text(in.y1 + 5, in.x1, in.x2), std::string(63, ' '));  // the empty row n + 2
+  EXPECT_EQ(s.At(in.x1 - 1, in.y1 - 1).ch, 0xDA);
+}
+
+TEST(OkBox, TheTitleDoesNotWidenIt) {
+  ScreenProbe& p = UseProbe();
+  p.Press(Key::kEnter);
+  OkBox(std::string(40, 'T'), "x");
+  const kit::Rect in = Interior(1, 34);
+  EXPECT_EQ(p.AtLastEvent().At(in.x1 - 1, in.y1 - 1).ch, 0xDA);
+  EXPECT_EQ(p.AtLastEvent().At(in.x2 + 1, in.y1 - 1).ch, 0xBF);
+}
+
+TEST(OkBox, EndsOnEveryWayOutAndNothingElse) {
+  const kit::Rect in = Interior(1, 34);
+  // The box ends as the button goes down on the close mark.
+  const auto close = [&](ScreenProbe& p) { p.Push(kit::Event::Mouse(kit::EventType::kMouseDown, in.x1 + 2, in.y1 - 1)); };
+  const std::function<void(ScreenProbe&)> ways[] = {
+      [](ScreenProbe& p) { p.Press(Key::kEnter); },
+      [](ScreenProbe& p) { p.Press(Key::kEsc); },
+      [](ScreenProbe& p) { p.Type("k"); },
+      [](ScreenProbe& p) { p.Press(Key::kUp).Press(Key::kDown).Press(Key::kTab).Type("K"); },
+      [](ScreenProbe& p) { p.RightClick(1, 1); },
+      close,
+  };
+  for (const auto& way : ways) {
+    ScreenProbe& p = UseProbe();
+    way(p);
+    OkBox(" T ", "text");
+    EXPECT_EQ(p.Pending(), 0u);
+  }
+}
+
+struct Answer {
+  const char* what;
+  std::function<void(ScreenProbe&)> keys;
+  int result;
+};
+
+TEST(TwoButtonBox, AnswersOneForTheFirstButtonAndTwoForAnyOtherEnd) {
+  const kit::Rect in = Interior(1, 34);
+  const int firstCol = in.x1 + (34 - 20) / 2, row = in.y1 + 3;
+  const Answer answers[] = {
+      {"Enter", [](ScreenProbe& p) { p.Press(Key::kEnter); }, 1},
+      {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, 2},
+      {"hot letter of the first", [](ScreenProbe& p) { p.Type("g"); }, 1},
+      {"hot letter of the second", [](ScreenProbe& p) { p.Type("S"); }, 2},
+      {"Tab, Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kEnter); }, 2},
+      {"Tab, Shift-Tab, Enter",
+       [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kShiftTab).Press(Key::kEnter); }, 1},
+      {"Down and Up do nothing",
+       [](ScreenProbe& p) { p.Press(Key::kDown).Press(Key::kUp).Press(Key::kEnter); }, 1},
+      {"click on the second", [=](ScreenProbe& p) { p.Click(firstCol + 12 + 2, row); }, 2},
+      {"click on the first", [=](ScreenProbe& p) { p.Click(firstCol + 2, row); }, 1},
+      {"close box",
+       [=](ScreenProbe& p) { p.Push(kit::Event::Mouse(kit::EventType::kMouseDown, in.x1 + 2, in.y1 - 1)); }, 2},
+      {"right button", [](ScreenProbe& p) { p.RightClick(40, 12); }, 2},
+      {"a click elsewhere goes on",
+       [](ScreenProbe& p) { p.Click(1, 1).Click(40, 12).Press(Key::kEnter); }, 1},
+  };
+  for (const Answer& a : answers) {
+    ScreenProbe& p = UseProbe();
+    a.keys(p);
+    EXPECT_EQ(TwoButtonBox(" Q ", "Which?", "&Go", "&Stop"), a.result) << a.what;
+    EXPECT_EQ(p.Pending(), 0u) << a.what;
+  }
+}
+
+TEST(TwoButtonBox, ButtonsTwelveColumnsApartInTheMiddle) {
+  ScreenProbe& p = UseProbe();
+  p.Press(Key::kEnter);
+  TwoButtonBox(" Q ", "Which?", "&Go", "&Stop");
+  const kit::CellScreen& s = p.AtLastEvent();
+  const kit::Rect in = Interior(1, 34);
+  const int first = in.x1 + (34 - 20) / 2;  // interior column 8
+  EXPECT_EQ(s.Text(in.y1 + 3, first, first + 7), "   Go   ");
+  EXPECT_EQ(s.Text(in.y1 + 3, first + 12, first + 19), "  Stop  ");
+  EXPECT_EQ(s.At(first + 12, in.y1 + 3).attr, 0x20);
+}
+
+TEST(TwoButtonBox, ArrowCommandsOfTheMergeProgramDoNothing) {
+  kit::CommandTable& table = kit::Commands(kit::TableKind::kDialog);
+  table.Bind(Key::kUp, kit::kCmdArrowUp);
+  table.Bind(Key::kDown, kit::kCmdArrowDown);
+  ScreenProbe& p = UseProbe();
+  p.Press(Key::kDown).Press(Key::kEnter);
+  const int result = TwoButtonBox(" Q ", "Which?", "&Go", "&Stop");
+  table.Bind(Key::kUp, kit::kCmdNone);
+  table.Bind(Key::kDown, kit::kCmdNone);
+  EXPECT_EQ(result, 1);
+}
+
+TEST(YesNoBox, TrueUnlessTheAnswerWasYes) {
+  UseProbe().Press(Key::kEsc);
+  EXPECT_TRUE(YesNoBox(" Warning ", "Save changes?"));
+  UseProbe().Type("n");
+  EXPECT_TRUE(YesNoBox(" Warning ", "Save changes?"));
+  UseProbe().Type("y");
+  EXPECT_FALSE(YesNoBox(" Warning ", "Save changes?"));
+}
+
+TEST(MessageBoxes, AKeyTypedAheadIsSwallowed) {
+  UseProbe(0).Press(Key::kEnter).Press(Key::kEsc);
+  EXPECT_EQ(TwoButtonBox(" Q ", "Sure?", "&Yes", "&No"), 2);
+  // The long box drops one key itself and one more while its dialog is built.
+  UseProbe(0).Type("y").Press(Key::kEnter).Press(Key::kEsc);
+  EXPECT_EQ(Long3(" Q ", "Sure?"), kLongCancel);
+}
+
+TEST(LongMessageBox, YesNoCancelRowAndItsAnswers) {
+  const std::string title(40, 'T');
+  const kit::Rect in = Interior(1, 48);  // the title widens it
+  const int yes = in.x1 + (48 - 32) / 2, row = in.y1 + 3;
+  const Answer answers[] = {
+      {"Enter", [](ScreenProbe& p) { p.Press(Key::kEnter); }, 1},
+      {"y", [](ScreenProbe& p) { p.Type("y"); }, 1},
+      {"n", [](ScreenProbe& p) { p.Type("n"); }, 2},
+      {"c", [](ScreenProbe& p) { p.Type("C"); }, 3},
+      {"Tab Tab Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kTab).Press(Key::kEnter); }, 3},
+      {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, 3},
+      {"close box", [=](ScreenProbe& p) { p.Click(in.x1 + 2, in.y1 - 1); }, 3},
+      {"click on No", [=](ScreenProbe& p) { p.Click(yes + 12 + 1, row); }, 2},
+  };
+  for (const Answer& a : answers) {
+    ScreenProbe& p = UseProbe(2);
+    a.keys(p);
+    EXPECT_EQ(Long3(title, "One"), a.result) << a.what;
+    const kit::CellScreen& s = p.AtLastEvent();
+    EXPECT_EQ(s.Text(row, yes, yes + 7), "  Yes   ") << a.what;
+    EXPECT_EQ(s.Text(row, yes + 12, yes + 19), "   No   ") << a.what;
+    EXPECT_EQ(s.Text(row, yes + 24, yes + 31), " Cancel ") << a.what;
+    EXPECT_EQ(s.At(in.x1 - 1, in.y1 - 1).ch, 0xDA) << a.what;
+  }
+}
+
+TEST(LongMessageBox, OkAndYesNoKinds) {
+  const kit::Rect in = Interior(1, 38);
+  struct KindCase { int kind; int firstCol; std::string label; Key key; int result; };
+  const KindCase kinds[] = {
+      {kLongOk, (38 - 9) / 2, "   Ok   ", Key::kEnter, 1},
+      {kLongOk, (38 - 9) / 2, "   Ok   ", Key::kEsc, 3},
+      {7, (38 - 9) / 2, "   Ok   ", Key::kEnter, 1},
+      {kLongYesNo, (38 - 20) / 2, "  Yes   ", Key::kEnter, 1},
+      {kLongYesNo, (38 - 20) / 2, "  Yes   ", Key::kEsc, 3},
+  };
+  for (const KindCase& k : kinds) {
+    ScreenProbe& p = UseProbe(2);
+    p.Press(k.key);
+    EXPECT_EQ(LongMessageBox(" I ", Long("x"), GreyPalette, 'C', k.kind, false, 0, false, true),
+              k.result);
+    EXPECT_EQ(p.AtLastEvent().Text(in.y1 + 3, in.x1 + k.firstCol, in.x1 + k.firstCol + 7), k.label)
+        << k.kind;
+  }
+  UseProbe(2).Type("n");
+  EXPECT_EQ(LongMessageBox(" I ", Long("x"), GreyPalette, 'C', kLongYesNo, false, 0, false, true),
+            kLongNo);
+}
+
+TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
+  const std::string text = "A\rBBBB";
+  ScreenProbe& p = UseProbe(2);
+  p.Press(Key::kEnter);
+  LongMessageBox(" I ", Long(text), GreyPalette, 'L', kLongOk, false, 0, false, true);
+  const kit::Rect in = Interior(2, 38);
+  EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 1).ch, 'A');   // column 3
+  EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 2).ch, 'B');
+
+  ScreenProbe& c = UseProbe(2);
+  c.Press(Key::kEnter);
+  LongMessageBox(" I ", Long(text), GreyPalette, 'C', kLongOk, false, 0, false, true);
+  EXPECT_EQ(c.AtLastEvent().At(in.x1 + (38 - 1) / 2, in.y1 + 1).ch, 'A');
+  EXPECT_EQ(c.AtLastEvent().Text(in.y1 + 2, in.x1 + (38 - 4) / 2, in.x1 + (38 - 4) / 2 + 3), "BBBB");
+
+  ScreenProbe& one = UseProbe(2);
+  one.Press(Key::kEnter);
+  LongMessageBox(" I ", Long("Single"), GreyPalette, 'L', kLongOk, false, 0, false, true);
+  const kit::Rect in1 = Interior(1, 38);
+  EXPECT_EQ(one.AtLastEvent().Text(in1.y1 + 1, in1.x1 + 16, in1.x1 + 21), "Single");
+}
+
+TEST(LongMessageBox, TakesTheCallersPaletteAndWindowOptions) {
+  ScreenProbe& p = UseProbe(2);
+  p.Press(Key::kEnter);
+  LongMessageBox(" I ", Long("x"), BluePalette, 'C', kLongOk, true, 5, true, false);
+  const kit::CellScreen& s = p.AtLastEvent();
+  const kit::Rect in = Interior(1, 38);
+  EXPECT_EQ(s.At(in.x1 - 1, in.y1 - 1), (kit::Cell{0xDA, 0x19}));
+  EXPECT_EQ(s.At(in.x2 + 1, in.y2 + 1), (kit::Cell{0xD9, 0x10}));
+  EXPECT_EQ(s.At(in.x1 + 5, in.y1 + 1).attr, 0x1E);
+  EXPECT_NE(s.Text(in.y1 - 1, in.x1 + 1, in.x1 + 3), "[\xFE]");  // no close box asked
+  EXPECT_GT(p.SleptMs(), 0u);                                     // exploded
+}
+
+// The child prints the screen it shows, so that the error box can be seen.
+class PrintingProbe : public ScreenProbe {
+ public:
+  kit::Event WaitEvent() override {
+    for (int row = 1; row <= 25; ++row) std::fprintf(stderr, "%s\n", kit::Screen().Text(row).c_str());
+    return ScreenProbe::WaitEvent();
+  }
+};
+
+TEST(LongMessageBoxDeathTest, AnEighteenthLineEndsTheProgramAfterTheErrorBox) {
+  std::string text;
+  for (int i = 0; i < 18; ++i) text += "line\r";
+  EXPECT_EXIT(
+      {
+        kit::UseHeadless();
+        auto probe = std::make_unique<PrintingProbe>();
+        probe->Press(Key::kF12).Press(Key::kF12).Press(Key::kEnter);
+        kit::UseBackend(std::move(probe));
+        Long3(" Warning ", text);
+      },
+      testing::ExitedWithCode(1), "Attempted to display too many lines\\.");
+}
+
+TEST(LongMessageBox, SeventeenLinesOpenTheBox) {
+  std::string text;
+  for (int i = 0; i < 17; ++i) text += "line" + std::to_string(i) + "\r";
+  ScreenProbe& p = UseProbe(2);
+  p.Press(Key::kEsc);
+  EXPECT_EQ(Long3(" Warning ", text.substr(0, text.size() - 1)), kLongCancel);
+  EXPECT_NE(Find(p.AtLastEvent(), "line16").row, 0);
+  EXPECT_EQ(Find(p.AtLastEvent(), "line0").row, Interior(17, 38).y1 + 1);
+}
+
+TEST(MessageBoxes, WithoutAScreenTheyPrintAndAnswerAsCancelled) {
+  kit::UseBackend(std::make_unique<kit::ConsoleBackend>());
+  testing::internal::CaptureStderr();
+  OkBox(" Error! ", "Disk full.");
+  const int two = TwoButtonBox(" Warning ", "Go on?", "&Yes", "&No");
+  const bool notYes = YesNoBox(" Warning ", "Save?");
+  const int ok = LongMessageBox(" Done! ", Long("All\r\nfine."), GreyPalette, 'C', kLongOk, true, 3,
+                                false, true);
+  const int question = Long3(" Warning! ", "Overwrite?");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(two, 2);
+  EXPECT_TRUE(notYes);
+  EXPECT_EQ(ok, kLongYes);
+  EXPECT_EQ(question, kLongCancel);
+  EXPECT_NE(err.find("Error!: Disk full."), std::string::npos);
+  EXPECT_NE(err.find("Done!: All fine."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dialogs

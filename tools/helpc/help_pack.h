@@ -1,0 +1,21 @@
+// The nibble packing of topic texts: the 15 most frequent bytes get one
+// nibble each, every other byte is nibble 15 and two nibbles of the byte.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace helpc {
+
+using PackingTable = std::array<uint8_t, 16>;
+
+// The 15 most frequent bytes of all texts, ties to the lower byte; unused
+// places and the 16th byte are 0.
+PackingTable ChoosePackingTable(const std::vector<std::string>& texts);
+
+// Nibbles low half first; an odd count ends with a lone 15, which the
+// reader drops as a literal cut off.
+std::string PackHelpText(const std::string& text, const PackingTable& table);
+
+}  // namespace helpc

@@ -1,0 +1,110 @@
+#include "helpc/help_writer.h"
+
+#include <algorithm>
+
+#include "helpc/help_pack.h"
+#include "kit/help_file.h"
+
+namespace helpc {
+
+namespace {
+
+void PutWord(std::string* out, uint32_t value) {
+  *out += static_cast<char>(value & 0xFF);
+  *out += static_cast<char>(value >> 8 & 0xFF);
+}
+
+void PutLong(std::string* out, uint32_t value) {
+  PutWord(out, value & 0xFFFF);
+  PutWord(out, value >> 16);
+}
+
+size_t LongestLine(const std::string& text, bool scrolling) {
+  size_t longest = 0;
+  for (const kit::HelpPage& page : kit::ParseHelpText(text, scrolling).pages) {
+    for (const kit::HelpLine& line : page.lines) {
+      size_t width = 0;
+      for (const kit::HelpRun& run : line.runs) width += run.text.size();
+      longest = std::max(longest, width);
+    }
+  }
+  return longest;
+}
+
+}  // namespace
+
+bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics* diagnostics) {
+  size_t errors = diagnostics->size();
+  auto error = [&](int line, std::string message) {
+    diagnostics->push_back({line, false, std::move(message)});
+  };
+
+  std::vector<std::string> texts;
+  for (const CompiledTopic& topic : document.topics) {
+    texts.push_back(topic.text + char(kit::kHelpEnd));
+  }
+  PackingTable table = ChoosePackingTable(texts);
+
+  uint16_t highest = document.topics.empty() ? 0 : document.topics.back().number;
+  std::vector<std::string> packed(highest + size_t{1});
+  std::vector<bool> present(highest + size_t{1}, false);
+  size_t largest = 0;
+  size_t longestLine = 0;
+  std::string names;
+  std::vector<uint16_t> nameOffsets(highest + size_t{1}, 0xFFFF);
+  size_t nameWidth = 0;
+  for (size_t i = 0; i < document.topics.size(); ++i) {
+    const CompiledTopic& topic = document.topics[i];
+    std::string& pack = packed[topic.number];
+    present[topic.number] = true;
+    pack = PackHelpText(texts[i], table);
+    size_t buffer = std::max(texts[i].size(), pack.size());
+    if (buffer > kit::kHelpMaxTopicBuffer) {
+      error(topic.line, "topic " + std::to_string(topic.number) + " needs " +
+                            std::to_string(buffer) + " bytes: at most 65520 fit the reader's buffer");
+    }
+    largest = std::max(largest, buffer);
+    longestLine = std::max(longestLine, LongestLine(texts[i], document.scrolling));
+    if (topic.hasName) {
+      nameOffsets[topic.number] = static_cast<uint16_t>(names.size());
+      names += static_cast<char>(~topic.name.size());
+      for (char c : topic.name) names += static_cast<char>(~c);
+      nameWidth = std::max(nameWidth, topic.name.size());
+    }
+  }
+  if (names.size() > 0xFFFF) error(0, "the topic names take more than 65535 bytes");
+  if (document.index.size() > 0xFFFF) error(0, "more than 65535 index entries");
+  if (diagnostics->size() > errors) return false;
+
+  std::string out = "OPH1";
+  PutWord(&out, highest);
+  PutWord(&out, static_cast<uint32_t>(largest));
+  PutWord(&out, static_cast<uint32_t>(document.index.size()));
+  PutWord(&out, static_cast<uint32_t>(names.size()));
+  out += '\0';
+  out += static_cast<char>(nameWidth);
+  out += static_cast<char>(document.preferredWidth);
+  out += static_cast<char>(document.scrolling ? 1 : 0);
+  PutWord(&out, static_cast<uint32_t>(std::min<size_t>(longestLine, 0xFFFF)));
+  out.append(reinterpret_cast<const char*>(table.data()), table.size());
+  for (uint32_t topic = 1; topic <= highest; ++topic) PutWord(&out, nameOffsets[topic]);
+  out += names;
+  for (uint16_t topic : document.index) PutWord(&out, topic);
+
+  uint64_t offset = out.size() + 6ull * highest;
+  std::string packedTexts;
+  for (uint32_t topic = 1; topic <= highest; ++topic) {
+    const std::string& pack = packed[topic];
+    PutLong(&out, present[topic] ? static_cast<uint32_t>(offset + packedTexts.size()) : 0xFFFFFFFFu);
+    PutWord(&out, static_cast<uint32_t>(pack.size()));
+    packedTexts += pack;
+  }
+  if (offset + packedTexts.size() > 0xFFFFFFFFull) {
+    error(0, "the help file would be larger than 4 GB");
+    return false;
+  }
+  *bytes = out + packedTexts;
+  return true;
+}
+
+}  // namespace helpc

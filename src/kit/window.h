@@ -60,6 +60,7 @@ class Window {
   void SetFrameChars(const FrameChars& f) { frameChars_ = f; }
   const FrameChars& GetFrameChars() const { return frameChars_; }
   void SetFrameAttr(uint8_t attr) { frameAttr_ = attr; }
+  uint8_t FrameAttr() const { return frameAttr_; }
   void SetTitle(const std::string& title, uint8_t attr);  // centred on the top edge
   void AddFramePiece(int dx, int dy, const std::string& text, uint8_t attr);
   void ClearFramePieces();

@@ -188,6 +188,38 @@ TEST_F(MainMenuTest, HelpInTheMenuAndSubmenuUsesIndexZero) {
   EXPECT_EQ(asked, (std::vector<int>{0, 0}));
 }
 
+// The settings dialogs start from what the file holds, not from memory.
+TEST_F(MainMenuTest, SettingsDialogsRereadTheConfigurationFile) {
+  Script().Then([this] {
+    drive_.Write("TAMLET.INI", "INIVersion=1.00\r\n[OPTIONS]\r\nPadCharacter=@\r\n"
+                               "LogFileName=C:\\OTHER.LOG\r\n");
+  });
+  Script().Type("s").Type("d").Then([] { EXPECT_EQ(At(34, 11, 1), "@"); }).Press(Key::kEsc);
+  Script().Type("s").Type("c").Then([] { EXPECT_EQ(At(34, 11, 12), "C:\\OTHER.LOG"); });
+  Script().Press(Key::kEsc);
+  RunMenu();
+}
+
+// A new delay opens later windows at once; the menu keeps the one it was built with.
+TEST_F(MainMenuTest, ExplodeDelayOfLaterDialogsButNotOfTheMenu) {
+  merge::Configuration.ExplodeDelay = 5;
+  Script().Type("s").Type("c").Alt('e').Type("9").Alt('k').Then([this] {
+    EXPECT_EQ(Script().Sleeps().back(), 5);  // the menu drawn again
+    Script().ForgetSleeps();
+  });
+  Script().Type("s").Type("d").Then([this] {
+    EXPECT_EQ(Script().Sleeps().front(), 5);  // the submenu
+    EXPECT_EQ(Script().Sleeps().back(), 9);   // the defaults dialog
+  });
+  Script().Press(Key::kEsc).Then([this] {
+    EXPECT_EQ(Script().Sleeps().back(), 5);
+    Script().ForgetSleeps();
+  });
+  Script().Type("a").Then([this] { EXPECT_EQ(Script().Sleeps().back(), 3); });  // the about box
+  Script().Press(Key::kEnter);
+  RunMenu();
+}
+
 TEST_F(MainMenuTest, AboutShowsProductAndVersion) {
   Script().Type("a").Then([] {
     EXPECT_TRUE(Shows("Tamlet"));

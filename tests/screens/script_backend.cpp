@@ -37,6 +37,11 @@ ScriptBackend& ScriptBackend::Click(int col, int row) {
   return *this;
 }
 
+ScriptBackend& ScriptBackend::MouseDown(int col, int row) {
+  script_.emplace_back(kit::Event::Mouse(kit::EventType::kMouseDown, col, row));
+  return *this;
+}
+
 ScriptBackend& ScriptBackend::Then(Check check) {
   script_.emplace_back(std::move(check));
   return *this;

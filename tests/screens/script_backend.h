@@ -29,6 +29,8 @@ class ScriptBackend : public kit::Backend {
   ScriptBackend& Type(std::string_view cp437Text);
   ScriptBackend& Alt(char letter);
   ScriptBackend& Click(int col, int row);
+  // The button goes down only: a screen that closes on it leaves no release behind.
+  ScriptBackend& MouseDown(int col, int row);
   // Runs when the screen next waits for input, before the events after it.
   ScriptBackend& Then(Check check);
 

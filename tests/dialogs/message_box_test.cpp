@@ -274,24 +274,14 @@ TEST(LongMessageBox, TakesTheCallersPaletteAndWindowOptions) {
   EXPECT_GT(p.SleptMs(), 0u);                                     // exploded
 }
 
-// The child prints the screen it shows, so that the error box can be seen.
-class PrintingProbe : public ScreenProbe {
- public:
-  kit::Event WaitEvent() override {
-    for (int row = 1; row <= 25; ++row) std::fprintf(stderr, "%s\n", kit::Screen().Text(row).c_str());
-    return ScreenProbe::WaitEvent();
-  }
-};
-
 TEST(LongMessageBoxDeathTest, AnEighteenthLineEndsTheProgramAfterTheErrorBox) {
   std::string text;
   for (int i = 0; i < 18; ++i) text += "line\r";
   EXPECT_EXIT(
       {
-        kit::UseHeadless();
-        auto probe = std::make_unique<PrintingProbe>();
-        probe->Press(Key::kF12).Press(Key::kF12).Press(Key::kEnter);
-        kit::UseBackend(std::move(probe));
+        ScreenProbe& p = UseProbe(2);
+        p.PrintScreens();
+        p.Press(Key::kEnter);
         Long3(" Warning ", text);
       },
       testing::ExitedWithCode(1), "Attempted to display too many lines\\.");

@@ -1,5 +1,6 @@
 #include "screen_probe.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "kit/kit.h"
@@ -13,6 +14,10 @@ ScreenProbe& UseProbe(int typeAhead) {
   ScreenProbe& ref = *probe;
   kit::UseBackend(std::move(probe));
   return ref;
+}
+
+void ScreenProbe::Print(const kit::CellScreen& s) {
+  for (int row = 1; row <= kit::kScreenRows; ++row) std::fprintf(stderr, "%s\n", s.Text(row).c_str());
 }
 
 Place Find(const kit::CellScreen& s, const std::string& text) {

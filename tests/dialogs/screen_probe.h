@@ -14,15 +14,21 @@ class ScreenProbe : public kit::HeadlessBackend {
  public:
   kit::Event WaitEvent() override {
     seen_.push_back(kit::Screen());
+    if (print_) Print(seen_.back());
     return HeadlessBackend::WaitEvent();
   }
   // The screen as it was when the n-th event (from 0) was read.
   const kit::CellScreen& AtEvent(size_t n) const { return seen_.at(n); }
   const kit::CellScreen& AtLastEvent() const { return seen_.back(); }
   size_t EventsRead() const { return seen_.size(); }
+  // Death tests: each screen also goes to standard error, where the test
+  // can match the text of the box shown before the program ended.
+  void PrintScreens() { print_ = true; }
 
  private:
+  static void Print(const kit::CellScreen& s);
   std::vector<kit::CellScreen> seen_;
+  bool print_ = false;
 };
 
 // A fresh cleared screen driven by a probe. Every dialog drops one waiting

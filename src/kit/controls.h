@@ -186,7 +186,8 @@ class CheckBoxGroup : public Control {
 
 // A scrolling list of items in an area of the dialog, one per row. Up, Down,
 // Home, End, PgUp, PgDn, a click or a typed first letter (the next item
-// starting with it) move the highlight and call the change notification;
+// starting with it; a letter no item starts with is left to the dialog's hot
+// letters) move the highlight and call the change notification;
 // programmatic changes do not. Enter or a second click on the same item
 // answers the select command; Enter on an empty list does nothing.
 class PickList : public Control {

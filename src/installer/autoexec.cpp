@@ -1,0 +1,83 @@
+#include "installer/autoexec.h"
+
+#include "dialogs/file_utils.h"
+#include "dialogs/message_box.h"
+#include "dos/errors.h"
+#include "dos/textfile.h"
+#include "installer/catalogue.h"
+#include "installer/copy_file.h"
+#include "installer/install_boxes.h"
+
+namespace installer {
+
+namespace {
+
+const char* const kAutoexecName = "C:\\AUTOEXEC.BAT";
+const char* const kAutoexecBackup = "C:\\AUTOEXEC.OLD";
+
+void Check(int err, const std::string& name) {
+  if (err != dos::kOk) dos::RuntimeError(err, name);
+}
+
+// The SET line first, then every line of the backup without the prefix.
+void RewriteAutoexec(const std::string& setLine, const std::string& prefix) {
+  dos::TextReader old;
+  Check(old.Open(kAutoexecBackup), kAutoexecBackup);
+  dos::TextWriter out;
+  Check(out.Create(kAutoexecName), kAutoexecName);
+  Check(out.Write(setLine + "\r\n"), kAutoexecName);
+  std::string line;
+  while (!old.Eof()) {
+    Check(old.ReadLine(&line), kAutoexecBackup);
+    if (line.find(prefix) == std::string::npos) Check(out.Write(line + "\r\n"), kAutoexecName);
+  }
+  Check(out.Close(), kAutoexecName);
+  Check(old.Close(), kAutoexecBackup);
+}
+
+}  // namespace
+
+void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
+  const ProductRow& row = CatalogueRow(state.ProductId);
+  const std::string prefix = "SET " + row.SetVariable + "=";
+  const std::string setLine = prefix + state.DestinationPath;
+
+  screen.ShowInformation("A SET statement must be placed in your AUTOEXEC.BAT file in order for " +
+                         row.DisplayName + " to run correctly.");
+  const int answer = InstallLongBox(
+      " Information ",
+      "The following statement must be added to your \rC:\\AUTOEXEC.BAT file:\r\r" + setLine +
+          "\r\rDo you want me to make this change?",
+      'L', dialogs::kLongYesNo);
+  if (answer != dialogs::kLongYes) return;
+
+  if (!dialogs::FileExists(kAutoexecName)) {
+    InstallLongBox(" Information ",
+                   "The file C:\\AUTOEXEC.BAT could not be found.  You will have to modify your "
+                   "AUTOEXEC.BAT file manually.  Add the following line to your AUTOEXEC.BAT "
+                   "file:\r\r" + setLine,
+                   'L', dialogs::kLongOk);
+    return;
+  }
+
+  if (dialogs::FileExists(kAutoexecBackup)) dialogs::EraseWithMessage(kAutoexecBackup);
+  const CopyResult backup = CopyInstallFile(kAutoexecName, kAutoexecBackup);
+  if (!backup.Succeeded()) {
+    // Without a fresh backup the old text would be lost: leave the file alone.
+    ReportCopyFailure(kAutoexecName, kAutoexecBackup, backup);
+    InstallLongBox(" Error! ",
+                   "The file C:\\AUTOEXEC.BAT could not be saved as C:\\AUTOEXEC.OLD, so it has "
+                   "not been changed.  Add the following line to your AUTOEXEC.BAT file "
+                   "yourself:\r\r" + setLine,
+                   'L', dialogs::kLongOk);
+    return;
+  }
+
+  RewriteAutoexec(setLine, prefix);
+  dialogs::OkBox(" Done! ",
+                 "The modifications to your C:\\AUTOEXEC.BAT file have been completed.  The old "
+                 "AUTOEXEC.BAT file has been saved as AUTOEXEC.OLD.  Reboot your computer before "
+                 "attempting to use this program to ensure that these changes have taken effect.");
+}
+
+}  // namespace installer

@@ -1,0 +1,93 @@
+#include "installer/install_run.h"
+
+#include <cstdio>
+
+#include "dialogs/file_utils.h"
+#include "dialogs/message_box.h"
+#include "dialogs/path_utils.h"
+#include "dialogs/screen_ops.h"
+#include "dos/drives.h"
+#include "dos/errors.h"
+#include "dos/path.h"
+#include "dos/version.h"
+#include "installer/autoexec.h"
+#include "installer/catalogue.h"
+#include "installer/copy_loops.h"
+#include "installer/install_boxes.h"
+#include "installer/install_dialog.h"
+#include "installer/progress_window.h"
+#include "installer/start_screen.h"
+#include "kit/kit.h"
+
+namespace installer {
+
+namespace {
+
+// The run ends with the destination as current drive and directory.
+void MakeCurrent(const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':') {
+    if (int err = dos::ChangeDrive(dos::UpCase(static_cast<unsigned char>(path[0])))) {
+      dos::RuntimeError(err, path);
+    }
+  }
+  if (int err = dos::ChangeDirectory(dialogs::RemoveBackslash(path))) dos::RuntimeError(err, path);
+}
+
+void InstallProduct(const InstallState& state, StartScreen& screen, ProgressWindow& progress) {
+  kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
+  screen.ShowInformation("INSTALL is copying the " + CatalogueRow(state.ProductId).DisplayName +
+                         " program files to the drive and path that you specified.");
+  progress.Draw();
+  CatalogueCopyLoop(state, progress);
+  if (state.NeedsSetStatement && state.DestinationDiffers) UpdateAutoexec(state, screen);
+  MakeCurrent(state.DestinationPath);
+  screen.ShowInformation("");
+  dialogs::OkBox(" Done! ", "The installation process is complete.  Select OK to exit.");
+}
+
+void InstallCollection(const InstallState& state, StartScreen& screen, ProgressWindow& progress) {
+  screen.ShowInformation(
+      "INSTALL is copying the program files to the drive and path that you specified.");
+  kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
+  DirectoryCopyLoop(state, progress);
+  progress.Erase();
+  // The installer itself came along with everything else.
+  dialogs::EraseWithMessage(dialogs::AddBackslash(state.DestinationPath) + "INSTALL.EXE");
+  MakeCurrent(state.DestinationPath);
+  screen.ShowInformation("The installation of the program is complete.");
+  InstallLongBox(" Information ", "Installation is complete.  Select OK to exit.", 'C',
+                 dialogs::kLongOk);
+}
+
+}  // namespace
+
+int RunInstaller() {
+  InstallState state;
+  state.OS2Session = dos::IsOS2Session();
+  state.StartDirectory = dialogs::AddBackslash(dos::CurrentDirectory());
+  state.SourcePath = state.StartDirectory;
+
+  ProgressWindow progress;
+  StartScreen screen;
+  screen.Draw();
+  InstallDialog dialog(state, screen);
+  if (int status = dialog.Status()) {
+    kit::ShutdownKit();
+    std::printf("Init error: %d\n", status);
+    return 1;
+  }
+  if (!dialog.Run()) {
+    dialogs::OkBox(" Error! ", "Install process terminated!");
+    dialogs::ResetScreen();
+    return 1;
+  }
+  if (state.ProductId == kGenericCollection) {
+    InstallCollection(state, screen, progress);
+  } else {
+    InstallProduct(state, screen, progress);
+  }
+  dialogs::ResetScreen();
+  return 0;
+}
+
+}  // namespace installer

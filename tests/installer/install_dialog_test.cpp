@@ -1,0 +1,90 @@
+// The checks made when the install dialog is accepted, in their order.
+#include <gtest/gtest.h>
+
+#include "dos/drives.h"
+#include "installer/install_run.h"
+#include "installer_fixture.h"
+
+namespace installer_test {
+namespace {
+
+using kit::Key;
+using testing_support::FindText;
+using testing_support::RowText;
+
+class InstallDialogTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    WriteTamletSet("DISK");
+    ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  }
+  // Tab to the destination, replace it, Tab to Ok and press it.
+  InstallScript& OkWithDestination(const std::string& destination) {
+    Script().Press(Key::kTab).Ctrl('Y').Type(destination).Press(Key::kTab).Press(Key::kEnter);
+    return Script();
+  }
+  // After the dialog came back: Cancel, and Ok the termination box.
+  int CancelRun() {
+    Script().Then([] { EXPECT_TRUE(FindText("Enter the source drive").has_value()); });
+    Script().Press(Key::kEsc).Shows("Install process terminated!").Press(Key::kEnter);
+    const int code = installer::RunInstaller();
+    EXPECT_EQ(Script().Pending(), 0u);
+    return code;
+  }
+};
+
+TEST_F(InstallDialogTest, SourceDirectoryMustExist) {
+  // The destination stays protected, so Tab from the source goes to Ok.
+  Script().Ctrl('Y').Type("C:\\NOWHERE").Press(Key::kTab).Press(Key::kEnter);
+  Script().Shows(" Error! ").Shows("The source directory does not exist!").Press(Key::kEnter);
+  EXPECT_EQ(CancelRun(), 1);
+}
+
+TEST_F(InstallDialogTest, EmptySourceIsRequired) {
+  Script().Ctrl('Y').Press(Key::kTab).Press(Key::kEnter);
+  Script().Shows("Field is required").Press(Key::kEnter);
+  EXPECT_EQ(CancelRun(), 1);
+}
+
+TEST_F(InstallDialogTest, DestinationNeedsDriveAndPath) {
+  OkWithDestination("c:");
+  Script().Shows("The destination path must contain DRIVE:\\PATH.").Press(Key::kEnter);
+  EXPECT_EQ(CancelRun(), 1);
+  EXPECT_FALSE(drive_.Exists("TAMLET"));
+}
+
+TEST_F(InstallDialogTest, EmptiedDestinationIsRequired) {
+  OkWithDestination("");
+  Script().Shows("Field is required").Press(Key::kEnter);
+  EXPECT_EQ(CancelRun(), 1);
+}
+
+TEST_F(InstallDialogTest, MissingDestinationAnsweredNoComesBack) {
+  OkWithDestination("c:\\apps\\tamlet");
+  Script()
+      .Then([] { EXPECT_EQ(RowText(20, 47, 60), "C:\\APPS\\TAMLET"); })
+      .Shows(" Warning! ")
+      .Shows("The directory you specified does not exist.  Create it?")
+      .Press(Key::kTab)
+      .Press(Key::kEnter);  // &No
+  EXPECT_EQ(CancelRun(), 1);
+  EXPECT_FALSE(drive_.Exists("APPS"));
+}
+
+TEST_F(InstallDialogTest, SourceDirectoryIsRefusedAsDestination) {
+  OkWithDestination("c:\\disk\\");
+  Script().Shows(" Error! ").Shows("The destination directory is the source directory!")
+      .Press(Key::kEnter);
+  EXPECT_EQ(CancelRun(), 1);
+  EXPECT_EQ(drive_.Read("DISK/TAMLET.INI"), "TAMLET.INI\r\n");
+}
+
+TEST_F(InstallDialogTest, CancelButtonTerminates) {
+  Script().Press(Key::kTab, 3).Press(Key::kEnter);  // source, destination, Ok, Cancel
+  Script().Shows("Install process terminated!").Press(Key::kEnter);
+  EXPECT_EQ(installer::RunInstaller(), 1);
+  EXPECT_FALSE(drive_.Exists("TAMLET"));
+}
+
+}  // namespace
+}  // namespace installer_test

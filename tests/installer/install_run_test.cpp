@@ -1,0 +1,240 @@
+// Whole installer runs: copying, the settings-file question, the generic
+// collection, Windows files and the SET statement offer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "dos/drives.h"
+#include "dos/file.h"
+#include "installer/catalogue.h"
+#include "installer/install_run.h"
+#include "installer_fixture.h"
+
+namespace installer_test {
+namespace {
+
+using installer::CatalogueRow;
+using installer::kMergeProgram;
+using kit::Key;
+using testing_support::FindText;
+
+uint32_t Stamp(const std::string& name) {
+  uint32_t stamp = 0;
+  EXPECT_EQ(dos::GetStamp(name, &stamp), 0) << name;
+  return stamp;
+}
+
+uint8_t Attributes(const std::string& name) {
+  uint8_t attr = 0;
+  EXPECT_EQ(dos::GetAttributes(name, &attr), 0) << name;
+  return attr;
+}
+
+class InstallRunTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    WriteTamletSet("DISK");
+    ASSERT_EQ(dos::SetStamp("C:\\DISK\\TAMLET.EXE", 0x1D810800), 0);  // 1 Dec 1994 1:00
+    ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  }
+  // Enter through the dialog: source, destination, Ok.
+  InstallScript& AcceptDialog() { return Script().Press(Key::kEnter, 3); }
+  void ExpectDone() {
+    Script().Shows(" Done! ").Shows("The installation process is complete.  Select OK to exit.")
+        .Press(Key::kEnter);
+  }
+  void Run(int expectedCode = 0) {
+    EXPECT_EQ(installer::RunInstaller(), expectedCode);
+    EXPECT_EQ(Script().Pending(), 0u) << "the script was not used up";
+  }
+};
+
+TEST_F(InstallRunTest, InstallsTheMergeProgramIntoANewDirectory) {
+  ASSERT_EQ(dos::SetAttributes("C:\\DISK\\TAMLET.DOC", dos::kAttrReadOnly), 0);
+  AcceptDialog().Shows("The directory you specified does not exist.  Create it?")
+      .Press(Key::kEnter);
+  Script().Then([] {
+    // The progress window after the last file, under the completion box.
+    EXPECT_TRUE(FindText("Percent Complete = 100%").has_value()) << ScreenDump();
+    EXPECT_TRUE(FindText("To C:\\TAMLET\\WHATSNEW.DOC").has_value());
+  });
+  ExpectDone();
+  Run();
+  for (const std::string& name : CatalogueRow(kMergeProgram).FileList) {
+    EXPECT_EQ(drive_.Read("TAMLET/" + name), name + "\r\n");
+    EXPECT_EQ(Stamp("C:\\TAMLET\\" + name), Stamp("C:\\DISK\\" + name)) << name;
+  }
+  EXPECT_EQ(Attributes("C:\\TAMLET\\TAMLET.DOC"), dos::kAttrReadOnly);
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\TAMLET") << "the run ends in the destination";
+  EXPECT_FALSE(drive_.Exists("AUTOEXEC.BAT"));
+}
+
+TEST_F(InstallRunTest, SettingsFileQuestionBothWays) {
+  drive_.Write("TAMLET/TAMLET.INI", "my settings\r\n");
+  const char* const question = "Overwrite existing TAMLET.INI file?  (We recommend No.)";
+  // No keeps the settings; the files around it are still copied.
+  AcceptDialog().Shows(" Warning! ").Shows(question).Press(Key::kTab).Press(Key::kEnter);
+  ExpectDone();
+  Run();
+  EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "my settings\r\n");
+  EXPECT_EQ(drive_.Read("TAMLET/TAMLET.REV"), "TAMLET.REV\r\n");
+
+  // Yes replaces them.
+  AcceptDialog().Shows(question).Press(Key::kEnter);
+  ExpectDone();
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  Run();
+  EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "TAMLET.INI\r\n");
+}
+
+TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {
+  ASSERT_EQ(dos::SetAttributes("C:\\DISK\\TAMLET.DOC", dos::kAttrReadOnly), 0);
+  AcceptDialog().Press(Key::kEnter);  // create C:\TAMLET
+  ExpectDone();
+  Run();
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  AcceptDialog().Shows("Unable to open the file C:\\TAMLET\\TAMLET.DOC.").Press(Key::kEnter);
+  Script().Shows("TAMLET.INI").Press(Key::kTab).Press(Key::kEnter);  // keep the settings
+  ExpectDone();
+  Run();
+}
+
+TEST_F(InstallRunTest, MissingSourceFileIsReportedAndTheRunGoesOn) {
+  drive_.Write("TAMLET/KEEP", "");
+  ASSERT_EQ(dos::Erase("C:\\DISK\\SAMPLE1.TXT"), 0);
+  AcceptDialog().Shows("The file C:\\DISK\\SAMPLE1.TXT does not exist!").Press(Key::kEnter);
+  ExpectDone();
+  Run();
+  EXPECT_TRUE(drive_.Exists("TAMLET/WHATSNEW.DOC"));
+  EXPECT_FALSE(drive_.Exists("TAMLET/SAMPLE1.TXT"));
+}
+
+TEST_F(InstallRunTest, GenericCollectionCopiesEveryOrdinaryFile) {
+  drive_.Write("SHARE1/GAME.EXE", "game");
+  drive_.Write("SHARE1/README.TXT", "read me");
+  drive_.Write("SHARE1/INSTALL.EXE", "installer");
+  drive_.Write("SHARE1/SECRET.DAT", "hidden");
+  drive_.Write("SHARE1/SUB/INNER.TXT", "inner");
+  ASSERT_EQ(dos::SetAttributes("C:\\SHARE1\\SECRET.DAT", dos::kAttrHidden), 0);
+  ASSERT_EQ(dos::ChangeDirectory("C:\\SHARE1"), 0);
+  Script()
+      .Press(Key::kEnter)
+      .Then([] {
+        EXPECT_TRUE(FindText("Installing A New Shareware Program").has_value());
+        EXPECT_TRUE(FindText("C:\\SHARE ").has_value()) << ScreenDump();
+      })
+      .Press(Key::kEnter, 2)
+      .Shows("The directory you specified does not exist.  Create it?")
+      .Press(Key::kEnter);
+  Script()
+      .Shows(" Information ")
+      .Shows("Installation is complete.  Select OK to exit.")
+      .Shows("The installation of")
+      .Then([] {
+        EXPECT_FALSE(FindText("Percent Complete").has_value()) << "progress window is gone";
+      })
+      .Press(Key::kEnter);
+  Run();
+  EXPECT_EQ(drive_.Read("SHARE/GAME.EXE"), "game");
+  EXPECT_EQ(drive_.Read("SHARE/README.TXT"), "read me");
+  EXPECT_FALSE(drive_.Exists("SHARE/INSTALL.EXE")) << "the installer is not left behind";
+  EXPECT_FALSE(drive_.Exists("SHARE/SECRET.DAT"));
+  EXPECT_FALSE(drive_.Exists("SHARE/SUB"));
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\SHARE");
+}
+
+class WindowsProductRunTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    drive_.Write("DISK/INSTALL.REF", "[PEBBLEWIN]\r\n");
+    WriteProductFiles("DISK", 4);
+    ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  }
+  void TearDown() override { unsetenv("DOS_VERSION"); }
+};
+
+TEST_F(WindowsProductRunTest, WindowsFilesGoWhereTheUserSays) {
+  drive_.Write("WINDOWS/SYSTEM/KEEP", "");
+  Script().Press(Key::kEnter, 3).Press(Key::kEnter);  // create C:\PEBBLWIN
+  Script()
+      .Shows(" Enter Windows Path ")
+      .Shows("Enter the path to your Windows")
+      .Then([] { EXPECT_TRUE(FindText("C:\\WINDOWS ").has_value()) << ScreenDump(); })
+      .Press(Key::kEnter, 2)  // the field, then Ok
+      .Shows("Enter the path to your WINDOWS\\SYSTEM")
+      .Press(Key::kEsc);  // BWCC.DLL is skipped
+  Script().Shows(" Done! ").Press(Key::kEnter);
+  EXPECT_EQ(installer::RunInstaller(), 0);
+  EXPECT_EQ(drive_.Read("WINDOWS/PEBBLWIN.PIF"), "PEBBLWIN.PIF\r\n");
+  EXPECT_FALSE(drive_.Exists("PEBBLWIN/PEBBLWIN.PIF"));
+  EXPECT_FALSE(drive_.Exists("WINDOWS/SYSTEM/BWCC.DLL"));
+  EXPECT_FALSE(drive_.Exists("PEBBLWIN/BWCC.DLL"));
+  EXPECT_TRUE(drive_.Exists("PEBBLWIN/VENDOR.DOC"));
+}
+
+TEST_F(WindowsProductRunTest, OS2SessionSuggestsItsWindowsDirectories) {
+  setenv("DOS_VERSION", "20.0", 1);
+  drive_.Write("OS2/MDOS/WINOS2/SYSTEM/KEEP", "");
+  Script().Press(Key::kEnter, 3).Press(Key::kEnter);
+  Script()
+      .Then([] { EXPECT_TRUE(FindText("C:\\OS2\\MDOS\\WINOS2 ").has_value()) << ScreenDump(); })
+      .Press(Key::kEnter, 2)
+      .Then([] { EXPECT_TRUE(FindText("C:\\OS2\\MDOS\\WINOS2\\SYSTEM").has_value()); })
+      .Press(Key::kEnter, 2);
+  Script().Shows(" Done! ").Press(Key::kEnter);
+  EXPECT_EQ(installer::RunInstaller(), 0);
+  EXPECT_TRUE(drive_.Exists("OS2/MDOS/WINOS2/PEBBLWIN.PIF"));
+  EXPECT_TRUE(drive_.Exists("OS2/MDOS/WINOS2/SYSTEM/BWCC.DLL"));
+}
+
+TEST_F(WindowsProductRunTest, MissingWindowsDirectoryIsRefused) {
+  Script().Press(Key::kEnter, 3).Press(Key::kEnter);
+  Script()
+      .Press(Key::kEnter, 2)
+      .Shows("Path does not exist!")
+      .Press(Key::kEnter)
+      .Shows(" Enter Windows Path ")
+      .Press(Key::kEsc)
+      .Shows("WINDOWS\\SYSTEM")
+      .Press(Key::kEsc);
+  Script().Shows(" Done! ").Press(Key::kEnter);
+  EXPECT_EQ(installer::RunInstaller(), 0);
+}
+
+// A product that needs its SET statement.
+class SetStatementRunTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    drive_.Write("DISK/INSTALL.REF", "[FERNPOST]\r\n");
+    WriteProductFiles("DISK", 7);
+    drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+    ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  }
+};
+
+TEST_F(SetStatementRunTest, DefaultDirectoryGetsNoOffer) {
+  Script().Press(Key::kEnter, 3).Press(Key::kEnter);
+  Script().Shows(" Done! ").Press(Key::kEnter);
+  EXPECT_EQ(installer::RunInstaller(), 0);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+}
+
+TEST_F(SetStatementRunTest, OtherDirectoryGetsTheOffer) {
+  drive_.Write("APPS/MAIL/KEEP", "");
+  Script().Press(Key::kEnter).Ctrl('Y').Type("c:\\apps\\mail\\").Press(Key::kEnter, 2);
+  Script()
+      .Shows("The following statement must be added to your")
+      .Shows("C:\\AUTOEXEC.BAT file:")
+      .Shows("SET FERNPOST=C:\\APPS\\MAIL")
+      .Shows("Do you want me to make this change?")
+      .Press(Key::kEnter);
+  Script().Shows("The modifications to your C:\\AUTOEXEC.BAT file have been").Press(Key::kEnter);
+  Script().Shows(" Done! ").Press(Key::kEnter);
+  EXPECT_EQ(installer::RunInstaller(), 0);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=C:\\APPS\\MAIL\r\nECHO OFF\r\n");
+  EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), "ECHO OFF\r\n");
+  EXPECT_TRUE(drive_.Exists("APPS/MAIL/FERNPOST.EXE"));
+}
+
+}  // namespace
+}  // namespace installer_test

@@ -1,0 +1,104 @@
+#include "installer/autoexec.h"
+
+#include <gtest/gtest.h>
+
+#include "dos/file.h"
+#include "installer_fixture.h"
+
+namespace installer_test {
+namespace {
+
+using kit::Key;
+
+class AutoexecTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    state_.ProductId = 7;  // SET FERNPOST=
+    state_.DestinationPath = "D:\\MAIL";
+    screen_.Draw();
+  }
+  // Answers the offer with Yes (or No) and Oks what follows.
+  void Update(bool yes, int boxesAfter = 1) {
+    Script().Shows("SET FERNPOST=D:\\MAIL");
+    if (!yes) Script().Press(Key::kTab);
+    Script().Press(Key::kEnter);
+    for (int i = 0; i < boxesAfter; ++i) Script().Press(Key::kEnter);
+    installer::UpdateAutoexec(state_, screen_);
+    EXPECT_EQ(Script().Pending(), 0u);
+  }
+  installer::InstallState state_;
+  installer::StartScreen screen_;
+};
+
+TEST_F(AutoexecTest, SetLineGoesFirstAndEarlierOnesAreDropped) {
+  const std::string old =
+      "ECHO OFF\r\nSET X=1\r\nSET FERNPOST=C:\\OLD\r\nREM SET FERNPOST=C:\\X\r\n"
+      "set fernpost=c:\\kept\r\nPATH C:\\DOS\r\n";
+  drive_.Write("AUTOEXEC.BAT", old);
+  ASSERT_EQ(dos::SetStamp("C:\\AUTOEXEC.BAT", 0x1C2A6000), 0);
+  ASSERT_EQ(dos::SetAttributes("C:\\AUTOEXEC.BAT", dos::kAttrArchive | dos::kAttrHidden), 0);
+  Script().Shows("The following statement must be added to your")
+      .Shows("Do you want me to make this change?");
+  Update(true);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"),
+            "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\nSET X=1\r\nset fernpost=c:\\kept\r\n"
+            "PATH C:\\DOS\r\n");
+  EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), old);
+  uint32_t stamp = 0;
+  uint8_t attr = 0;
+  ASSERT_EQ(dos::GetStamp("C:\\AUTOEXEC.OLD", &stamp), 0);
+  ASSERT_EQ(dos::GetAttributes("C:\\AUTOEXEC.OLD", &attr), 0);
+  EXPECT_EQ(stamp, 0x1C2A6000u);
+  EXPECT_EQ(attr, dos::kAttrArchive | dos::kAttrHidden);
+}
+
+TEST_F(AutoexecTest, CtrlZEndsTheOldText) {
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n\x1aGARBAGE\r\n");
+  Update(true);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n");
+}
+
+TEST_F(AutoexecTest, NoChangesNothing) {
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+  Update(false, 0);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+  EXPECT_FALSE(drive_.Exists("AUTOEXEC.OLD"));
+}
+
+TEST_F(AutoexecTest, MissingFileGetsTheManualMessage) {
+  Script().Press(Key::kEnter);  // Yes
+  Script().Shows("The file C:\\AUTOEXEC.BAT could not be found.  You will have to")
+      .Shows("SET FERNPOST=D:\\MAIL")
+      .Press(Key::kEnter);
+  installer::UpdateAutoexec(state_, screen_);
+  EXPECT_EQ(Script().Pending(), 0u);
+  EXPECT_FALSE(drive_.Exists("AUTOEXEC.BAT"));
+}
+
+TEST_F(AutoexecTest, SecondInstallationReplacesTheFirstSetLine) {
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+  Update(true);
+  state_.DestinationPath = "E:\\MAIL2";
+  Script().Press(Key::kEnter, 2);
+  installer::UpdateAutoexec(state_, screen_);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=E:\\MAIL2\r\nECHO OFF\r\n");
+  EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n");
+}
+
+TEST_F(AutoexecTest, FailedBackupLeavesTheFileAlone) {
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+  drive_.Write("AUTOEXEC.OLD/KEEP", "");  // a directory: the backup cannot be made
+  Script().Press(Key::kEnter);  // Yes
+  Script().Shows("Unable to open the file C:\\AUTOEXEC.OLD.").Press(Key::kEnter);
+  Script().Shows(" Error! ")
+      .Shows("The file C:\\AUTOEXEC.BAT could not be saved as C:\\AUTOEXEC.OLD,")
+      .Shows("so it has not been changed.")
+      .Shows("SET FERNPOST=D:\\MAIL")
+      .Press(Key::kEnter);
+  installer::UpdateAutoexec(state_, screen_);
+  EXPECT_EQ(Script().Pending(), 0u);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+}
+
+}  // namespace
+}  // namespace installer_test

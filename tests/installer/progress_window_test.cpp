@@ -1,0 +1,114 @@
+#include "installer/progress_window.h"
+
+#include <gtest/gtest.h>
+
+#include "support/headless_screen.h"
+
+namespace installer {
+namespace {
+
+using testing_support::AttrAt;
+using testing_support::CharAt;
+using testing_support::FindText;
+using testing_support::RowText;
+using testing_support::ScreenPos;
+
+// Screen cells of the window's interior (columns 4-75, rows 18-23).
+constexpr int Col(int c) { return 3 + c; }
+constexpr int Row(int r) { return 17 + r; }
+
+int FilledCells() {
+  int n = 0;
+  for (int c = 11; c <= 60; ++c) n += CharAt(Col(c), Row(4)) == 219;
+  return n;
+}
+
+TEST(ProgressPercent, RoundsDownWithoutOverflow) {
+  struct Case { uint16_t done, all; unsigned percent; } const cases[] = {
+      {1, 3, 33}, {2, 3, 66}, {3, 3, 100}, {1, 12, 8}, {6, 12, 50}, {12, 12, 100},
+      {656, 700, 93}, {700, 700, 100}, {65535, 65535, 100}, {65534, 65535, 99}, {0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProgressPercent(c.done, c.all), c.percent) << c.done << "/" << c.all;
+  }
+}
+
+class ProgressWindowTest : public testing_support::ScreenTest {
+ protected:
+  ProgressWindow progress_;
+};
+
+TEST_F(ProgressWindowTest, EmptyWindow) {
+  progress_.Draw();
+  EXPECT_EQ(FindText("0%"), (ScreenPos{Col(6), Row(4)}));
+  EXPECT_EQ(FindText("100%"), (ScreenPos{Col(64), Row(4)}));
+  for (int c = 11; c <= 60; ++c) {
+    ASSERT_EQ(CharAt(Col(c), Row(4)), 177) << c;
+    ASSERT_EQ(AttrAt(Col(c), Row(4)), 0x70) << c;
+  }
+  EXPECT_EQ(CharAt(Col(9), Row(3)), 0xDA);  // the sunken box: light 70h, dark 7Fh
+  EXPECT_EQ(AttrAt(Col(9), Row(3)), 0x70);
+  EXPECT_EQ(CharAt(Col(62), Row(5)), 0xD9);
+  EXPECT_EQ(AttrAt(Col(62), Row(5)), 0x7F);
+  EXPECT_EQ(RowText(Row(6), Col(1), Col(72)), std::string(72, ' '));
+  EXPECT_EQ(AttrAt(Col(1), Row(1)), 0x70);
+  EXPECT_EQ(AttrAt(Col(74), Row(2)), 0x08) << "shadow";
+}
+
+TEST_F(ProgressWindowTest, BarAndPercentageGrow) {
+  progress_.Draw();
+  struct Step { uint16_t done, all; int cells; const char* text; } const steps[] = {
+      {1, 3, 16, "Percent Complete = 33%"},  {2, 3, 33, "Percent Complete = 66%"},
+      {3, 3, 50, "Percent Complete = 100%"},
+  };
+  for (const Step& s : steps) {
+    progress_.ShowProgress(s.done, s.all);
+    EXPECT_EQ(FilledCells(), s.cells) << s.text;
+    const auto at = FindText(s.text);
+    ASSERT_TRUE(at.has_value()) << s.text;
+    EXPECT_EQ(*at, (ScreenPos{Col((72 - static_cast<int>(std::string(s.text).size())) / 2 + 1),
+                              Row(6)}));
+  }
+  EXPECT_EQ(AttrAt(Col(11), Row(4)), 0x7E);
+  EXPECT_EQ(AttrAt(Col(60), Row(4)), 0x7E);
+}
+
+TEST_F(ProgressWindowTest, TwelveAndSevenHundredFiles) {
+  progress_.Draw();
+  progress_.ShowProgress(1, 12);
+  EXPECT_EQ(FilledCells(), 4);
+  EXPECT_TRUE(FindText("Percent Complete = 8%").has_value());
+  EXPECT_EQ(CharAt(Col(15), Row(4)), 177) << "cells beyond stay empty";
+  progress_.ShowProgress(6, 12);
+  EXPECT_EQ(FilledCells(), 25);
+  EXPECT_TRUE(FindText("Percent Complete = 50%").has_value());
+
+  ProgressWindow big;
+  big.Draw();
+  big.ShowProgress(656, 700);
+  EXPECT_EQ(FilledCells(), 46);
+  EXPECT_TRUE(FindText("Percent Complete = 93%").has_value());
+  big.ShowProgress(700, 700);
+  EXPECT_EQ(FilledCells(), 50);
+  EXPECT_TRUE(FindText("Percent Complete = 100%").has_value());
+}
+
+TEST_F(ProgressWindowTest, FileNamesCentredAndCut) {
+  progress_.Draw();
+  progress_.ShowFile("A:\\TAMLET.EXE", "C:\\TAMLET\\TAMLET.EXE");
+  const std::string first = "Copying file A:\\TAMLET.EXE";
+  EXPECT_EQ(FindText(first), (ScreenPos{Col((72 - 26) / 2 + 1), Row(1)}));
+  EXPECT_EQ(AttrAt(Col(30), Row(1)), 0x71);
+  EXPECT_TRUE(FindText("To C:\\TAMLET\\TAMLET.EXE").has_value());
+
+  // A longer name replaces the row whole; one past 59 characters is cut at the edge.
+  const std::string longName = "C:\\" + std::string(56, 'X') + "\\A";  // 61 characters
+  progress_.ShowFile(longName, "D:\\B");
+  EXPECT_EQ(RowText(Row(1), Col(1), Col(72)), ("Copying file " + longName).substr(0, 72));
+  EXPECT_EQ(FindText("To C:\\TAMLET"), std::nullopt) << "row 2 is blanked, grey on grey";
+  EXPECT_EQ(AttrAt(Col(20), Row(2)), 0x77);
+  EXPECT_EQ(CharAt(Col(73), Row(1)), 0xB3) << "the frame is untouched";
+}
+
+}  // namespace
+}  // namespace installer

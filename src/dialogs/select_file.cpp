@@ -1,6 +1,7 @@
 #include "dialogs/select_file.h"
 
 #include "dialogs/dialog_setup.h"
+#include "dialogs/discard_key.h"
 #include "dialogs/file_utils.h"
 #include "dialogs/frames.h"
 #include "dialogs/message_box.h"
@@ -53,6 +54,7 @@ void Dress(kit::FileDialog& dialog, const std::string& title, const DialogPalett
 
 std::string SelectFile(const std::string& title, const std::string& mask,
                        const DialogPalette& palette, bool explode, uint16_t explodeDelay) {
+  DiscardKey();
   kit::CellScreen& screen = kit::Screen();
   const kit::CursorShape cursor = screen.GetCursorShape();
   kit::Window waiting(kWaitInterior, SunkenGreyPalette.colors);

@@ -135,6 +135,8 @@ void FileDialog::Show(const std::string& directory, const std::string& pattern, 
   files_->SetItems(std::move(listing.files));
   dirs_->SetItems(std::move(listing.dirs));
   name_->SetText(pattern_);
+  // Still in the name field: the next key overtypes the pattern shown.
+  if (Current() == nameIndex_) name_->OnEnter();
 }
 
 void FileDialog::ChangeTo(const std::string& directory, const std::string& pattern,

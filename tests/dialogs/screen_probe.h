@@ -12,6 +12,12 @@ namespace dialogs_test {
 
 class ScreenProbe : public kit::HeadlessBackend {
  public:
+  void Present(const kit::CellScreen& s) override {
+    HeadlessBackend::Present(s);
+    presented_.push_back(s);
+  }
+  // Every screen shown so far, in order.
+  const std::vector<kit::CellScreen>& Presented() const { return presented_; }
   kit::Event WaitEvent() override {
     seen_.push_back(kit::Screen());
     if (print_) Print(seen_.back());
@@ -27,7 +33,7 @@ class ScreenProbe : public kit::HeadlessBackend {
 
  private:
   static void Print(const kit::CellScreen& s);
-  std::vector<kit::CellScreen> seen_;
+  std::vector<kit::CellScreen> seen_, presented_;
   bool print_ = false;
 };
 
@@ -39,6 +45,7 @@ ScreenProbe& UseProbe(int typeAhead = 1);
 // Where `text` first stands on the screen (col 0 when nowhere).
 struct Place {
   int col = 0, row = 0;
+  bool operator==(const Place&) const = default;
 };
 Place Find(const kit::CellScreen& s, const std::string& text);
 

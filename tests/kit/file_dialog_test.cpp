@@ -1,0 +1,202 @@
+#include "kit/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "dos/drives.h"
+#include "kit/headless_backend.h"
+#include "kit/kit.h"
+#include "support/temp_drive.h"
+
+namespace kit {
+namespace {
+
+using Items = std::vector<std::string>;
+
+constexpr Rect kInterior{17, 6, 63, 20};
+constexpr int kName = 0, kDirField = 1, kFiles = 2, kDirs = 3;
+
+class FileDialogTest : public testing_support::DriveTest {
+ protected:
+  void SetUp() override {
+    for (const char* f : {"DATA/JOB1.TML", "DATA/JOB2.TML", "DATA/OLD.BAK", "DATA/NOTES.TXT",
+                          "DATA/SUB/A.TML", "DATA/EMPTY/README"}) {
+      drive_.Write(f, "x");
+    }
+    keys_ = &UseHeadless();
+  }
+
+  static std::string Field(FileDialog& d, int index) {
+    return static_cast<StringField&>(d.At(index)).Text();
+  }
+  static const Items& List(FileDialog& d, int index) {
+    return static_cast<PickList&>(d.At(index)).Items();
+  }
+  // Runs the dialog, which must stay open until the final Esc.
+  static void RunToEsc(FileDialog& d) { EXPECT_EQ(d.Run(), kCmdQuit); }
+
+  HeadlessBackend* keys_ = nullptr;
+};
+
+TEST_F(FileDialogTest, StartsInTheMasksDirectoryWithItsPattern) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  ASSERT_EQ(d.Status(), 0);
+  EXPECT_EQ(d.Directory(), "C:\\DATA");
+  EXPECT_EQ(d.Pattern(), "*.TML");
+  EXPECT_EQ(Field(d, kName), "*.TML");
+  EXPECT_EQ(List(d, kFiles), (Items{"JOB1.TML", "JOB2.TML"}));
+  EXPECT_EQ(List(d, kDirs), (Items{"..", "EMPTY", "SUB", "[C:]"}));
+  keys_->Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(Field(d, kDirField), "C:\\DATA");
+}
+
+TEST_F(FileDialogTest, AnEmptyMaskIsEverythingInTheCurrentDirectory) {
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DATA"), 0);
+  FileDialog d(kInterior, ColorSet{}, "");
+  EXPECT_EQ(d.Directory(), "C:\\DATA");
+  EXPECT_EQ(d.Pattern(), "*.*");
+  EXPECT_EQ(List(d, kFiles), (Items{"JOB1.TML", "JOB2.TML", "NOTES.TXT", "OLD.BAK"}));
+
+  FileDialog root(kInterior, ColorSet{}, "C:\\");
+  EXPECT_EQ(root.Directory(), "C:\\");
+  EXPECT_EQ(List(root, kDirs), (Items{"DATA", "[C:]"}));  // no parent above the root
+}
+
+TEST_F(FileDialogTest, AMissingDirectoryIsTheCreationStatus) {
+  EXPECT_EQ(FileDialog(kInterior, ColorSet{}, "C:\\NOSUCH\\*.TML").Status(), kErrPathNotFound);
+  EXPECT_EQ(FileDialog(kInterior, ColorSet{}, "Q:\\*.TML").Status(), kErrInvalidDrive);
+}
+
+TEST_F(FileDialogTest, ATypedNameEndsTheDialogCompletedWithTheDirectory) {
+  const struct { std::string typed, chosen; } cases[] = {
+      {"job1", "C:\\DATA\\job1"},
+      {"sub\\a.tml", "C:\\DATA\\sub\\a.tml"},
+      {"\\x.tml", "C:\\x.tml"},
+      {"c:\\data\\notes.txt", "C:\\data\\notes.txt"},
+  };
+  for (const auto& c : cases) {
+    FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+    keys_->Type(c.typed).Press(Key::kEnter);
+    EXPECT_EQ(d.Run(), kCmdSelect) << c.typed;
+    EXPECT_EQ(d.FileName(), c.chosen);
+  }
+}
+
+TEST_F(FileDialogTest, APatternTypedIntoTheNameReadsTheListsAgain) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  keys_->Type("*.bak").Press(Key::kEnter);
+  keys_->Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Pattern(), "*.BAK");
+  EXPECT_EQ(List(d, kFiles), Items{"OLD.BAK"});
+
+  keys_->Type("sub\\*.*").Press(Key::kEnter).Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\DATA\\SUB");
+  EXPECT_EQ(d.Pattern(), "*.*");
+  EXPECT_EQ(List(d, kFiles), Items{"A.TML"});
+}
+
+TEST_F(FileDialogTest, ListErrorsAreReportedAndChangeNothing) {
+  std::vector<std::pair<int, std::string>> reports;
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  d.SetErrorProc([&](int code, const std::string& m) { reports.emplace_back(code, m); });
+  keys_->Type("nosuch\\*.tml").Press(Key::kEnter);
+  keys_->Ctrl('Y').Type("q:*.tml").Press(Key::kEnter);
+  keys_->Ctrl('Y').Type("*.xyz").Press(Key::kEnter).Press(Key::kEsc);
+  RunToEsc(d);
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_EQ(reports[0], std::make_pair(static_cast<int>(kErrPathNotFound), std::string("Path not found")));
+  EXPECT_EQ(reports[1], std::make_pair(static_cast<int>(kErrInvalidDrive), std::string("Invalid drive")));
+  EXPECT_EQ(reports[2], std::make_pair(static_cast<int>(kErrNoMatchingFiles), std::string("No matching files")));
+  EXPECT_EQ(d.Directory(), "C:\\DATA");
+  EXPECT_EQ(d.Pattern(), "*.XYZ");  // a search that found nothing still applies
+  EXPECT_TRUE(List(d, kFiles).empty());
+}
+
+TEST_F(FileDialogTest, EnterOnAnEmptyFileListDoesNothing) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\EMPTY\\*.TML");
+  EXPECT_TRUE(List(d, kFiles).empty());
+  keys_->Press(Key::kTab).Press(Key::kEnter).Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Current(), kFiles);
+  EXPECT_EQ(keys_->Pending(), 0u);
+}
+
+TEST_F(FileDialogTest, MovingInTheFileListCopiesTheNameAndEnterChoosesIt) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  keys_->Press(Key::kTab).Press(Key::kDown).Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(Field(d, kName), "JOB2.TML");
+  keys_->Press(Key::kEnter);
+  EXPECT_EQ(d.Run(), kCmdSelect);
+  EXPECT_EQ(d.FileName(), "C:\\DATA\\JOB2.TML");
+}
+
+TEST_F(FileDialogTest, TheDirectoryListShowsItsTargetAndChangesIntoIt) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  keys_->Press(Key::kTab).Press(Key::kTab).Press(Key::kDown).Press(Key::kDown).Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(Field(d, kName), "SUB\\*.TML");
+
+  keys_->Press(Key::kEnter).Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\DATA\\SUB");
+  EXPECT_EQ(Field(d, kDirField), "C:\\DATA\\SUB");
+  EXPECT_EQ(List(d, kFiles), Items{"A.TML"});
+  EXPECT_EQ(List(d, kDirs), (Items{"..", "[C:]"}));
+
+  keys_->Press(Key::kDown).Press(Key::kEsc);  // onto the drive
+  RunToEsc(d);
+  EXPECT_EQ(Field(d, kName), "C:*.TML");
+  keys_->Press(Key::kEnter).Press(Key::kEsc);  // the drive's current directory, the root
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\");
+
+  keys_->Press(Key::kEnter).Press(Key::kEsc);  // DATA, the first entry at the root
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\DATA");
+  keys_->Press(Key::kEnter).Press(Key::kEsc);  // ".." back up
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\");
+}
+
+TEST_F(FileDialogTest, ADirectoryNameInTheFieldChangesIntoIt) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  keys_->Type("sub").Press(Key::kEnter).Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\DATA\\SUB");
+  EXPECT_EQ(d.Pattern(), "*.TML");
+  EXPECT_EQ(d.Current(), kName);
+}
+
+TEST_F(FileDialogTest, TheOkButtonRefusesPatternsAndEmptyNames) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  // The name field still holds the pattern: Ok sends the cursor to the files.
+  keys_->Alt('K').Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Current(), kFiles);
+  EXPECT_EQ(d.Pattern(), "*.TML");
+
+  keys_->Press(Key::kShiftTab).Type("sub").Alt('K').Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(d.Directory(), "C:\\DATA\\SUB");
+  EXPECT_EQ(d.Current(), kFiles);
+
+  keys_->Press(Key::kShiftTab).Type("a.tml").Alt('K');
+  EXPECT_EQ(d.Run(), kCmdSelect);
+  EXPECT_EQ(d.FileName(), "C:\\DATA\\SUB\\a.tml");
+}
+
+TEST_F(FileDialogTest, TheHelpButtonCannotBeChosen) {
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  const Control& help = d.At(d.Count() - 1);
+  EXPECT_FALSE(help.CanFocus());
+  EXPECT_EQ(help.ButtonCommand(), kCmdHelp);
+  for (int i = 0; i < d.Count(); ++i) EXPECT_EQ(d.At(i).HelpIndex(), 0);
+  keys_->Click(kInterior.x1 + 40, kInterior.y1 + 12).Type("h").Press(Key::kEsc);
+  RunToEsc(d);
+}
+
+}  // namespace
+}  // namespace kit

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "dos/errors.h"
@@ -23,6 +24,14 @@ std::unique_ptr<Backend>& TheBackend() {
   return backend;
 }
 
+// A program stopped from outside (kill, a closed terminal) still leaves the
+// terminal usable: leave the screen, then die of the signal as usual.
+void LeaveScreenOnSignal(int sig) {
+  TheBackend()->Shutdown();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
 }  // namespace
 
 void InitKit() {
@@ -33,6 +42,7 @@ void InitKit() {
     // However the program ends, the user gets the shell's screen back.
     static bool registered = false;
     if (!registered) registered = std::atexit(&ShutdownKit) == 0;
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, &LeaveScreenOnSignal);
   } else {
     UseBackend(std::make_unique<ConsoleBackend>());
   }

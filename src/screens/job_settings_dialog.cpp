@@ -72,9 +72,9 @@ bool JobSettingsScreen::Build() {
   dialogs::AddButtonColumn(dialog_, " Tamlet File Settings ", kButtonWidth, dialogs::BluePalette);
   const std::vector<int> fields =
       AddRecordRows(dialog_, JobRows(), JobSettings, RowColumns{2, 19}, kHelpIndex);
-  background_ = fields[2];
-  input_ = fields[3];
-  output_ = fields[4];
+  background_ = RowIndexOf(JobRows(), fields, &JobSettingsRecord::BackgroundName);
+  input_ = RowIndexOf(JobRows(), fields, &JobSettingsRecord::InputName);
+  output_ = RowIndexOf(JobRows(), fields, &JobSettingsRecord::OutputName);
 
   const int column = dialog_.Interior().Width() - 11;
   struct ButtonRow { int row; const char* label; int command; bool isDefault; };
@@ -96,8 +96,8 @@ bool JobSettingsScreen::Build() {
   return true;
 }
 
-// Browse serves only the template and data fields; it remembers which of
-// them the user came from.
+// Browse serves only the template and data fields, and fills the control
+// that last held the cursor before it.
 void JobSettingsScreen::BeforeEdit(int index) {
   dialog_.At(browse_).SetEnabled(index == background_ || index == input_ || index == browse_);
   if (index != browse_) browseTarget_ = index;

@@ -7,7 +7,6 @@
 #include "dialogs/frames.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
-#include "kit/commands.h"
 #include "kit/menu.h"
 #include "merge/configuration.h"
 #include "merge/program_values.h"
@@ -29,6 +28,8 @@ constexpr uint8_t kRightTee = 0xB4;    // ┤
 constexpr uint8_t kTopRight = 0xBF;    // ┐
 constexpr uint8_t kBottomRight = 0xD9; // ┘
 
+const dialogs::DialogPalette& kPalette = dialogs::BluePalette;
+
 std::string Piece(uint8_t ch, int count = 1) {
   return std::string(static_cast<size_t>(count), static_cast<char>(ch));
 }
@@ -45,17 +46,15 @@ class MainMenu {
   bool RunCommand(int command);
   bool ConfirmExit();
 
-  const dialogs::DialogPalette& palette_ = dialogs::BluePalette;
-  const uint8_t dark_ = palette_.darkEdge.color;
-  kit::Menu menu_{{16, 5, 41, 16}, palette_.colors};
-  kit::Menu settings_{{43, 12, 65, 13}, palette_.colors};
+  kit::Menu menu_{{16, 5, 41, 16}, kPalette.colors};
+  kit::Menu settings_{{43, 12, 65, 13}, kPalette.colors};
 };
 
 MainMenu::MainMenu() {
   const uint16_t delay = merge::Configuration.ExplodeDelay;
-  dialogs::Decorate3D(menu_, palette_);
-  menu_.SetTitle(" Tamlet ", palette_.Attr(kit::Role::kTitle));
-  menu_.SetShadow(true, palette_.Attr(kit::Role::kShadow));
+  dialogs::Decorate3D(menu_, kPalette);
+  menu_.SetTitle(" Tamlet ", kPalette.Attr(kit::Role::kTitle));
+  menu_.SetShadow(true, kPalette.Attr(kit::Role::kShadow));
   menu_.SetExplode(true, delay);
   menu_.AddItem(2, "&Create Tamlet File", kCreate);
   menu_.AddItem(4, "&Open Tamlet File", kOpen);
@@ -69,13 +68,14 @@ MainMenu::MainMenu() {
   // Attached to the menu's right edge, its top on the separator above
   // Settings; the dark pieces give it the menu's 3-D look.
   settings_.SetFrameChars(kit::kSingleFrame);
-  settings_.SetShadow(true, palette_.Attr(kit::Role::kShadow));
+  settings_.SetShadow(true, kPalette.Attr(kit::Role::kShadow));
   settings_.SetExplode(true, delay);
+  const uint8_t dark = kPalette.darkEdge.color;
   const int right = settings_.FrameRect().Width() - 1;
   const int bottom = settings_.FrameRect().Height() - 1;
-  settings_.AddFramePiece(1, bottom, Piece(kHorizontal, right - 1) + Piece(kBottomRight), dark_);
-  settings_.AddFramePiece(right, 0, Piece(kTopRight), dark_);
-  for (int dy = 1; dy < bottom; ++dy) settings_.AddFramePiece(right, dy, Piece(kVertical), dark_);
+  settings_.AddFramePiece(1, bottom, Piece(kHorizontal, right - 1) + Piece(kBottomRight), dark);
+  settings_.AddFramePiece(right, 0, Piece(kTopRight), dark);
+  for (int dy = 1; dy < bottom; ++dy) settings_.AddFramePiece(right, dy, Piece(kVertical), dark);
   settings_.AddItem(1, "&Configuration Options", kConfigurationOptions);
   settings_.AddItem(2, "&Defaults", kDefaults);
   menu_.AttachSubmenu(kSettings, &settings_);
@@ -84,7 +84,8 @@ MainMenu::MainMenu() {
 void MainMenu::AddSeparator(int row) {
   menu_.AddSeparator(row);
   // The junction joins the dark right edge.
-  menu_.AddFramePiece(menu_.FrameRect().Width() - 1, row, Piece(kRightTee), dark_);
+  const int right = menu_.FrameRect().Width() - 1;
+  menu_.AddFramePiece(right, row, Piece(kRightTee), kPalette.darkEdge.color);
 }
 
 bool MainMenu::RunCommand(int command) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/geometry.h"
+
 namespace dialogs {
 namespace {
 
@@ -108,8 +110,10 @@ MessageLines BreakLongText(const LongText& text, const std::string& title) {
   }
   if (!m.tooMany && (len == 0 || text.buffer[len - 1] != '\r')) m.tooMany = !maker.Close(true);
   m.lines = std::move(maker.Lines());
-  m.width = std::max({LongestLine(m.lines) + 4, kLongMinWidth,
-                      static_cast<int>(title.size()) + 8});
+  // A title longer than the screen allows is cut by the frame, not the box.
+  m.width = std::min(std::max({LongestLine(m.lines) + 4, kLongMinWidth,
+                               static_cast<int>(title.size()) + 8}),
+                     kit::kScreenCols - 2);
   return m;
 }
 

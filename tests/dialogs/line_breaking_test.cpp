@@ -87,6 +87,7 @@ TEST(BreakLongText, WidthFromTheLongestLineAndTheTitle) {
   EXPECT_EQ(BreakLongText(Long(""), "").width, 38);
   EXPECT_EQ(BreakLongText(Long("Word"), Rep('t', 40)).width, 48);
   EXPECT_EQ(BreakLongText(Long(Rep('a', 50) + "\r"), " Warning! ").width, 54);
+  EXPECT_EQ(BreakLongText(Long("x"), Rep('t', 100)).width, 78);  // still on the screen
 }
 
 TEST(BreakLongText, SeventeenLinesFitAnEighteenthIsTooMany) {

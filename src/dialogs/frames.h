@@ -15,7 +15,8 @@ void Decorate3D(kit::Window& window, const DialogPalette& palette);
 // "[ ]" with the close mark near the top-left corner; clicking the mark is a
 // hot spot with the close code (the window ends as if quit).
 void AddCloseBox(kit::Window& window, const DialogPalette& palette);
-// A divider across the frame at an interior row.
+// A divider across the frame at an interior row, in the frame colour (the
+// light edge, as Decorate3D leaves it), its right end in the dark edge.
 void AddSeparator(kit::Window& window, int row, const DialogPalette& palette);
 // Splits the frame into a field panel and a button column `buttonWidth`
 // wide on the right, and centres the title over the field panel.

@@ -11,7 +11,7 @@ namespace dialogs {
 // then the file selection dialog for `mask` (drive, directory and pattern;
 // "" is "*.*" in the current directory). Answers the chosen existing file in
 // upper case with drive and directory, or "" when cancelled. A bare name gets
-// the mask's extension.
+// the mask's extension unless that is a wildcard ("*.*" adds nothing).
 std::string SelectFile(const std::string& title, const std::string& mask,
                        const DialogPalette& palette, bool explode, uint16_t explodeDelay);
 

@@ -15,6 +15,18 @@
 
 namespace dos {
 
+namespace {
+
+// DOS runs a file by its extension: a new .EXE or .COM must be runnable here too.
+mode_t CreateMode(const std::string& dosName) {
+  const std::string name = UpperCase(dosName);
+  const size_t dot = name.rfind('.');
+  const std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+  return ext == ".EXE" || ext == ".COM" ? 0777 : 0666;
+}
+
+}  // namespace
+
 File::~File() {
   if (IsOpen()) Close();
 }
@@ -62,7 +74,8 @@ int File::Create(const std::string& dosName) {
     if (!IsCreatableName(dosName)) return kPathNotFound;
     if (int error = CheckEntryChange(file.host); error != kOk) return error;
   }
-  const int fd = open(file.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd =
+      open(file.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, CreateMode(dosName));
   if (fd < 0) return ErrorFromErrno(errno, true);
   fd_ = fd;
   name_ = FullPath(dosName);

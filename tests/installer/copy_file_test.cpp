@@ -212,6 +212,15 @@ TEST_F(CopyInstallFileTest, SameFileFailures) {
   EXPECT_EQ(drive_.Read("SRC/DATA.BIN"), bytes_);
 }
 
+TEST_F(CopyInstallFileTest, InstalledProgramsCanBeRun) {
+  drive_.Write("SRC/PROG.EXE", "program");
+  drive_.Write("SRC/PROG.DOC", "text");
+  ASSERT_TRUE(CopyInstallFile("C:\\SRC\\PROG.EXE", "C:\\DST\\PROG.EXE").Succeeded());
+  ASSERT_TRUE(CopyInstallFile("C:\\SRC\\PROG.DOC", "C:\\DST\\PROG.DOC").Succeeded());
+  EXPECT_EQ(access(drive_.Host("DST/PROG.EXE").c_str(), X_OK), 0);
+  EXPECT_NE(access(drive_.Host("DST/PROG.DOC").c_str(), X_OK), 0);
+}
+
 TEST_F(CopyInstallFileTest, EmptyFileIsCopied) {
   drive_.Write("SRC/EMPTY.TXT", "");
   EXPECT_TRUE(CopyInstallFile("C:\\SRC\\EMPTY.TXT", "C:\\DST\\EMPTY.TXT").Succeeded());

@@ -1,4 +1,4 @@
-#include "app/config_file.h"
+#include "merge/config_file.h"
 
 #include <array>
 #include <string>
@@ -9,7 +9,7 @@
 #include "merge/program_values.h"
 #include "merge/settings_file.h"
 
-namespace app {
+namespace merge {
 
 namespace {
 
@@ -56,4 +56,4 @@ void WriteConfiguration() {
   merge::WriteSettings(merge::ConfigFileName, header, ConfigurationFields(merge::Configuration));
 }
 
-}  // namespace app
+}  // namespace merge

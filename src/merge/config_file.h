@@ -1,7 +1,7 @@
 // TAMLET.INI, the file behind Configuration.
 #pragma once
 
-namespace app {
+namespace merge {
 
 // Built-in defaults, then the file's settings. A missing file is announced
 // and created with the defaults.
@@ -10,4 +10,4 @@ void ReadConfiguration();
 // the new one cannot be written.
 void WriteConfiguration();
 
-}  // namespace app
+}  // namespace merge

@@ -1,6 +1,6 @@
 #include "screens/configuration_dialog.h"
 
-#include "app/config_file.h"
+#include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "screens/settings_dialog_builder.h"
 
@@ -24,7 +24,7 @@ const SettingsLayout<ConfigurationRecord>& ConfigurationLayout() {
 }  // namespace
 
 void ConfigurationOptionsDialog() {
-  RunSettingsDialog(ConfigurationLayout(), merge::Configuration, &app::WriteConfiguration);
+  RunSettingsDialog(ConfigurationLayout(), merge::Configuration, &merge::WriteConfiguration);
 }
 
 }  // namespace screens

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/config_file.h"
+#include "merge/config_file.h"
 #include "dialogs/backdrop.h"
 #include "dialogs/frames.h"
 #include "dialogs/message_box.h"
@@ -94,11 +94,11 @@ bool MainMenu::RunCommand(int command) {
     case kOpen: OpenJobFile(); break;
     case kDelete: DeleteJobFile(); break;
     case kConfigurationOptions:
-      app::ReadConfiguration();
+      merge::ReadConfiguration();
       ConfigurationOptionsDialog();
       break;
     case kDefaults:
-      app::ReadConfiguration();
+      merge::ReadConfiguration();
       DefaultsDialog();
       break;
     case kAbout: dialogs::AboutBox("Tamlet", merge::kProgramVersion, 3); break;

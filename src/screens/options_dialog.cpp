@@ -1,6 +1,6 @@
 #include "screens/options_dialog.h"
 
-#include "app/config_file.h"
+#include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
 #include "screens/settings_dialog_builder.h"
@@ -51,7 +51,7 @@ const SettingsLayout<JobSettingsRecord>& AdvancedLayout() {
 }  // namespace
 
 void DefaultsDialog() {
-  RunSettingsDialog(DefaultsLayout(), merge::Configuration, &app::WriteConfiguration);
+  RunSettingsDialog(DefaultsLayout(), merge::Configuration, &merge::WriteConfiguration);
 }
 
 void AdvancedOptionsDialog() { RunSettingsDialog(AdvancedLayout(), merge::JobSettings, nullptr); }

@@ -18,13 +18,6 @@ class AppTest : public testing_support::DriveTest {
     merge::JobSettings = {};
   }
 
-  static merge::ConfigurationRecord Defaults() {
-    const merge::ConfigurationRecord saved = merge::Configuration;
-    merge::SetConfigurationDefaults();
-    const merge::ConfigurationRecord defaults = merge::Configuration;
-    merge::Configuration = saved;
-    return defaults;
-  }
 };
 
 }  // namespace app

@@ -1,18 +1,16 @@
-#include "app/config_file.h"
+#include "merge/config_file.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
+#include "merge_fixture.h"
 #include "dos/file.h"
 
-namespace app {
+namespace merge {
 namespace {
 
 using namespace std::string_literals;
-using merge::Configuration;
-using merge::ConfigurationRecord;
 
 const char kDefaultFile[] =
     "INIVersion=1.00\r\n"
@@ -33,7 +31,7 @@ const char kDefaultFile[] =
     "UseActivityLog=TRUE\r\n"
     "UseDelimitedFile=FALSE\r\n";
 
-class ConfigFileTest : public AppTest {
+class ConfigFileTest : public MergeTest {
  protected:
   ConfigurationRecord Read(const std::string& text) {
     drive_.Write("TAMLET.INI", text);
@@ -123,11 +121,11 @@ TEST_F(ConfigFileTest, ValueRules) {
 }
 
 TEST_F(ConfigFileTest, CodesSurviveWriteAndReadByteForByte) {
-  merge::SetConfigurationDefaults();
+  SetConfigurationDefaults();
   Configuration.PreFileCode = "\x1B&l1O\x0C\xB0\t\x01";
   Configuration.PostFileCode = "\x1B" "E";
   WriteConfiguration();
-  merge::SetConfigurationDefaults();
+  SetConfigurationDefaults();
   ReadConfiguration();
   EXPECT_EQ(Configuration.PreFileCode, "\x1B&l1O\x0C\xB0\t\x01");
   EXPECT_EQ(Configuration.PostFileCode, "\x1B" "E");
@@ -146,14 +144,14 @@ TEST_F(ConfigFileTest, HandEditedFileIsNormalisedOnWrite) {
 TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
   drive_.Write("TAMLET.INI", "old");
   ASSERT_EQ(dos::SetAttributes("C:\\TAMLET.INI", dos::kAttrReadOnly), 0);
-  merge::SetConfigurationDefaults();
+  SetConfigurationDefaults();
   WriteConfiguration();
   EXPECT_EQ(drive_.Read("TAMLET.INI"), kDefaultFile);
 }
 
 TEST_F(ConfigFileTest, FileThatCannotBeCreatedIsReportedAndTheProgramGoesOn) {
-  merge::SetConfigurationDefaults();
-  merge::ConfigFileName = "C:\\NODIR\\TAMLET.INI";
+  SetConfigurationDefaults();
+  ConfigFileName = "C:\\NODIR\\TAMLET.INI";
   testing::internal::CaptureStderr();
   WriteConfiguration();
   EXPECT_NE(testing::internal::GetCapturedStderr().find(
@@ -164,4 +162,4 @@ TEST_F(ConfigFileTest, FileThatCannotBeCreatedIsReportedAndTheProgramGoesOn) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace merge

@@ -22,6 +22,15 @@ class MergeTest : public testing_support::DriveTest {
     NewJob();
   }
 
+  // The built-in defaults, leaving Configuration as it is.
+  static ConfigurationRecord Defaults() {
+    const ConfigurationRecord saved = Configuration;
+    SetConfigurationDefaults();
+    const ConfigurationRecord defaults = Configuration;
+    Configuration = saved;
+    return defaults;
+  }
+
   // The log's lines without their date and time prefix.
   std::vector<std::string> LogMessages() const {
     std::vector<std::string> messages;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config_file.h"
+#include "merge/config_file.h"
 #include "app/program_paths.h"
 #include "kit/kit.h"
 #include "merge/configuration.h"
@@ -37,7 +37,7 @@ class ScreensTest : public testing_support::DriveTest {
     merge::JobSettings = {};
     app::SetProgramPaths();
     merge::SetConfigurationDefaults();
-    app::WriteConfiguration();
+    merge::WriteConfiguration();
     screens::InstallProgramCommands();
   }
   void TearDown() override { kit::ShutdownKit(); }

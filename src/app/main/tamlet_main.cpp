@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/config_file.h"
+#include "merge/config_file.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
 #include "dialogs/screen_ops.h"
@@ -36,13 +36,13 @@ int main(int argc, char** argv) {
   }
   screens::ShowBackdrop();
   app::SetProgramPaths();
-  app::ReadConfiguration();
+  merge::ReadConfiguration();
   screens::InstallProgramCommands();
   if (arguments.empty()) {
     screens::RunMainMenu();
   } else {
     app::RunBatch(arguments);
   }
-  app::WriteConfiguration();
+  merge::WriteConfiguration();
   dialogs::RestoreScreenAndHalt(0);
 }

@@ -1,6 +1,7 @@
 #include "kit/headless_backend.h"
 
 #include <cctype>
+#include <numeric>
 
 namespace kit {
 namespace {
@@ -11,18 +12,39 @@ char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 }  // namespace
 
 Event HeadlessBackend::WaitEvent() {
-  if (script_.empty()) throw ScriptExhausted();
-  Event e = script_.front();
-  script_.pop_front();
-  return e;
+  while (!script_.empty()) {
+    auto next = std::move(script_.front());
+    script_.pop_front();
+    if (auto* typed = std::get_if<Typed>(&next)) return typed->event;
+    std::get<Check>(next)();
+  }
+  throw ScriptExhausted();
+}
+
+bool HeadlessBackend::EventWaiting() {
+  if (script_.empty()) return false;
+  const auto* typed = std::get_if<Typed>(&script_.front());
+  return typed != nullptr && typed->ahead;
+}
+
+unsigned long HeadlessBackend::SleptMs() const {
+  return std::accumulate(sleeps_.begin(), sleeps_.end(), 0ul);
 }
 
 HeadlessBackend& HeadlessBackend::Push(Event e) {
-  script_.push_back(e);
+  script_.emplace_back(Typed{e, false});
   return *this;
 }
 
-HeadlessBackend& HeadlessBackend::Press(Key k) { return Push(Event::OfKey(k)); }
+HeadlessBackend& HeadlessBackend::TypeAhead(Event e) {
+  script_.emplace_back(Typed{e, true});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Press(Key k, int times) {
+  for (int i = 0; i < times; ++i) Push(Event::OfKey(k));
+  return *this;
+}
 
 HeadlessBackend& HeadlessBackend::Type(std::string_view cp437Text) {
   for (char c : cp437Text) Push(Event::OfChar(static_cast<uint8_t>(c)));
@@ -34,18 +56,27 @@ HeadlessBackend& HeadlessBackend::Ctrl(char letter) { return Push(Event::OfCtrl(
 HeadlessBackend& HeadlessBackend::Alt(char letter) { return Push(Event::OfAlt(Upper(letter))); }
 
 HeadlessBackend& HeadlessBackend::Click(int col, int row) {
-  Push(Event::Mouse(EventType::kMouseDown, col, row));
+  MouseDown(col, row);
   return Push(Event::Mouse(EventType::kMouseUp, col, row));
 }
 
+HeadlessBackend& HeadlessBackend::MouseDown(int col, int row) {
+  return Push(Event::Mouse(EventType::kMouseDown, col, row));
+}
+
 HeadlessBackend& HeadlessBackend::Drag(int fromCol, int fromRow, int toCol, int toRow) {
-  Push(Event::Mouse(EventType::kMouseDown, fromCol, fromRow));
+  MouseDown(fromCol, fromRow);
   Push(Event::Mouse(EventType::kMouseDrag, toCol, toRow));
   return Push(Event::Mouse(EventType::kMouseUp, toCol, toRow));
 }
 
 HeadlessBackend& HeadlessBackend::RightClick(int col, int row) {
   return Push(Event::Mouse(EventType::kMouseRight, col, row));
+}
+
+HeadlessBackend& HeadlessBackend::Then(Check check) {
+  script_.emplace_back(std::move(check));
+  return *this;
 }
 
 }  // namespace kit

@@ -53,7 +53,7 @@ TEST(InitDialog, EnterInAFieldMovesOnAndOnAButtonChoosesIt) {
 TEST(InitDialogDeathTest, ADialogTheKitCouldNotMakeIsFatal) {
   EXPECT_EXIT(
       {
-        ScreenProbe& p = UseProbe(2);
+        ScreenProbe& p = UseProbe();
         p.PrintScreens();
         p.Press(Key::kEnter);
         kit::Dialog d({11, 6, 70, 20}, BluePalette.colors);
@@ -119,7 +119,7 @@ TEST(DialogFailed, ReportsAStatusAndOtherwiseSaysNothing) {
   p.Press(Key::kEnter);
   kit::Dialog d({11, 6, 70, 20}, BluePalette.colors);
   EXPECT_FALSE(DialogFailed(d));  // no box: the script would still hold its key
-  EXPECT_EQ(p.Pending(), 2u);
+  EXPECT_EQ(p.Pending(), 1u);
   d.SetStatus(kit::kStatusNoMemory);
   EXPECT_TRUE(DialogFailed(d));
   EXPECT_NE(Find(p.AtLastEvent(), "The dialog box could not be created!  Error = 8").row, 0);

@@ -183,10 +183,10 @@ TEST(YesNoBox, TrueUnlessTheAnswerWasYes) {
 }
 
 TEST(MessageBoxes, AKeyTypedAheadIsSwallowed) {
-  UseProbe(0).Press(Key::kEnter).Press(Key::kEsc);
+  UseProbe().TypeAhead(kit::Event::OfKey(Key::kEnter)).Press(Key::kEsc);
   EXPECT_EQ(TwoButtonBox(" Q ", "Sure?", "&Yes", "&No"), 2);
   // The long box drops one key itself and one more while its dialog is built.
-  UseProbe(0).Type("y").Press(Key::kEnter).Press(Key::kEsc);
+  UseProbe().TypeAhead(kit::Event::OfChar('y')).TypeAhead(kit::Event::OfKey(Key::kEnter)).Press(Key::kEsc);
   EXPECT_EQ(Long3(" Q ", "Sure?"), kLongCancel);
 }
 
@@ -205,7 +205,7 @@ TEST(LongMessageBox, YesNoCancelRowAndItsAnswers) {
       {"click on No", [=](ScreenProbe& p) { p.Click(yes + 12 + 1, row); }, 2},
   };
   for (const Answer& a : answers) {
-    ScreenProbe& p = UseProbe(2);
+    ScreenProbe& p = UseProbe();
     a.keys(p);
     EXPECT_EQ(Long3(title, "One"), a.result) << a.what;
     const kit::CellScreen& s = p.AtLastEvent();
@@ -227,34 +227,34 @@ TEST(LongMessageBox, OkAndYesNoKinds) {
       {kLongYesNo, (38 - 20) / 2, "  Yes   ", Key::kEsc, 3},
   };
   for (const KindCase& k : kinds) {
-    ScreenProbe& p = UseProbe(2);
+    ScreenProbe& p = UseProbe();
     p.Press(k.key);
     EXPECT_EQ(LongMessageBox(" I ", Long("x"), GreyPalette, 'C', k.kind, false, 0, false, true),
               k.result);
     EXPECT_EQ(p.AtLastEvent().Text(in.y1 + 3, in.x1 + k.firstCol, in.x1 + k.firstCol + 7), k.label)
         << k.kind;
   }
-  UseProbe(2).Type("n");
+  UseProbe().Type("n");
   EXPECT_EQ(LongMessageBox(" I ", Long("x"), GreyPalette, 'C', kLongYesNo, false, 0, false, true),
             kLongNo);
 }
 
 TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
   const std::string text = "A\rBBBB";
-  ScreenProbe& p = UseProbe(2);
+  ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
   LongMessageBox(" I ", Long(text), GreyPalette, 'L', kLongOk, false, 0, false, true);
   const kit::Rect in = Interior(2, 38);
   EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 1).ch, 'A');   // column 3
   EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 2).ch, 'B');
 
-  ScreenProbe& c = UseProbe(2);
+  ScreenProbe& c = UseProbe();
   c.Press(Key::kEnter);
   LongMessageBox(" I ", Long(text), GreyPalette, 'C', kLongOk, false, 0, false, true);
   EXPECT_EQ(c.AtLastEvent().At(in.x1 + (38 - 1) / 2, in.y1 + 1).ch, 'A');
   EXPECT_EQ(c.AtLastEvent().Text(in.y1 + 2, in.x1 + (38 - 4) / 2, in.x1 + (38 - 4) / 2 + 3), "BBBB");
 
-  ScreenProbe& one = UseProbe(2);
+  ScreenProbe& one = UseProbe();
   one.Press(Key::kEnter);
   LongMessageBox(" I ", Long("Single"), GreyPalette, 'L', kLongOk, false, 0, false, true);
   const kit::Rect in1 = Interior(1, 38);
@@ -262,7 +262,7 @@ TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
 }
 
 TEST(LongMessageBox, TakesTheCallersPaletteAndWindowOptions) {
-  ScreenProbe& p = UseProbe(2);
+  ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
   LongMessageBox(" I ", Long("x"), BluePalette, 'C', kLongOk, true, 5, true, false);
   const kit::CellScreen& s = p.AtLastEvent();
@@ -279,7 +279,7 @@ TEST(LongMessageBoxDeathTest, AnEighteenthLineEndsTheProgramAfterTheErrorBox) {
   for (int i = 0; i < 18; ++i) text += "line\r";
   EXPECT_EXIT(
       {
-        ScreenProbe& p = UseProbe(2);
+        ScreenProbe& p = UseProbe();
         p.PrintScreens();
         p.Press(Key::kEnter);
         Long3(" Warning ", text);
@@ -290,7 +290,7 @@ TEST(LongMessageBoxDeathTest, AnEighteenthLineEndsTheProgramAfterTheErrorBox) {
 TEST(LongMessageBox, SeventeenLinesOpenTheBox) {
   std::string text;
   for (int i = 0; i < 17; ++i) text += "line" + std::to_string(i) + "\r";
-  ScreenProbe& p = UseProbe(2);
+  ScreenProbe& p = UseProbe();
   p.Press(Key::kEsc);
   EXPECT_EQ(Long3(" Warning ", text.substr(0, text.size() - 1)), kLongCancel);
   EXPECT_NE(Find(p.AtLastEvent(), "line16").row, 0);

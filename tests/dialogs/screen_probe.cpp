@@ -7,10 +7,9 @@
 
 namespace dialogs_test {
 
-ScreenProbe& UseProbe(int typeAhead) {
+ScreenProbe& UseProbe() {
   kit::UseHeadless();  // clears the screen
   auto probe = std::make_unique<ScreenProbe>();
-  for (int i = 0; i < typeAhead; ++i) probe->Press(kit::Key::kF12);
   ScreenProbe& ref = *probe;
   kit::UseBackend(std::move(probe));
   return ref;

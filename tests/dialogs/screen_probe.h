@@ -37,10 +37,8 @@ class ScreenProbe : public kit::HeadlessBackend {
   bool print_ = false;
 };
 
-// A fresh cleared screen driven by a probe. Every dialog drops one waiting
-// key before it opens (a long message box two), and a script is all waiting
-// keys: `typeAhead` neutral keys go first to be dropped.
-ScreenProbe& UseProbe(int typeAhead = 1);
+// A fresh cleared screen driven by a probe.
+ScreenProbe& UseProbe();
 
 // Where `text` first stands on the screen (col 0 when nowhere).
 struct Place {

@@ -19,7 +19,7 @@ class AutoexecTest : public InstallerTest {
   }
   // Answers the offer with Yes (or No) and Oks what follows.
   void Update(bool yes, int boxesAfter = 1) {
-    Script().Shows("SET FERNPOST=D:\\MAIL");
+    Script().Then(OnScreen("SET FERNPOST=D:\\MAIL"));
     if (!yes) Script().Press(Key::kTab);
     Script().Press(Key::kEnter);
     for (int i = 0; i < boxesAfter; ++i) Script().Press(Key::kEnter);
@@ -37,8 +37,8 @@ TEST_F(AutoexecTest, SetLineGoesFirstAndEarlierOnesAreDropped) {
   drive_.Write("AUTOEXEC.BAT", old);
   ASSERT_EQ(dos::SetStamp("C:\\AUTOEXEC.BAT", 0x1C2A6000), 0);
   ASSERT_EQ(dos::SetAttributes("C:\\AUTOEXEC.BAT", dos::kAttrArchive | dos::kAttrHidden), 0);
-  Script().Shows("The following statement must be added to your")
-      .Shows("Do you want me to make this change?");
+  Script().Then(OnScreen("The following statement must be added to your"))
+      .Then(OnScreen("Do you want me to make this change?"));
   Update(true);
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"),
             "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\nSET X=1\r\nset fernpost=c:\\kept\r\n"
@@ -67,8 +67,8 @@ TEST_F(AutoexecTest, NoChangesNothing) {
 
 TEST_F(AutoexecTest, MissingFileGetsTheManualMessage) {
   Script().Press(Key::kEnter);  // Yes
-  Script().Shows("The file C:\\AUTOEXEC.BAT could not be found.  You will have to")
-      .Shows("SET FERNPOST=D:\\MAIL")
+  Script().Then(OnScreen("The file C:\\AUTOEXEC.BAT could not be found.  You will have to"))
+      .Then(OnScreen("SET FERNPOST=D:\\MAIL"))
       .Press(Key::kEnter);
   installer::UpdateAutoexec(state_, screen_);
   EXPECT_EQ(Script().Pending(), 0u);
@@ -89,11 +89,11 @@ TEST_F(AutoexecTest, FailedBackupLeavesTheFileAlone) {
   drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
   drive_.Write("AUTOEXEC.OLD/KEEP", "");  // a directory: the backup cannot be made
   Script().Press(Key::kEnter);  // Yes
-  Script().Shows("Unable to open the file C:\\AUTOEXEC.OLD.").Press(Key::kEnter);
-  Script().Shows(" Error! ")
-      .Shows("The file C:\\AUTOEXEC.BAT could not be saved as C:\\AUTOEXEC.OLD,")
-      .Shows("so it has not been changed.")
-      .Shows("SET FERNPOST=D:\\MAIL")
+  Script().Then(OnScreen("Unable to open the file C:\\AUTOEXEC.OLD.")).Press(Key::kEnter);
+  Script().Then(OnScreen(" Error! "))
+      .Then(OnScreen("The file C:\\AUTOEXEC.BAT could not be saved as C:\\AUTOEXEC.OLD,"))
+      .Then(OnScreen("so it has not been changed."))
+      .Then(OnScreen("SET FERNPOST=D:\\MAIL"))
       .Press(Key::kEnter);
   installer::UpdateAutoexec(state_, screen_);
   EXPECT_EQ(Script().Pending(), 0u);

@@ -19,14 +19,14 @@ class InstallDialogTest : public InstallerTest {
     ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
   }
   // Tab to the destination, replace it, Tab to Ok and press it.
-  InstallScript& OkWithDestination(const std::string& destination) {
+  kit::HeadlessBackend& OkWithDestination(const std::string& destination) {
     Script().Press(Key::kTab).Ctrl('Y').Type(destination).Press(Key::kTab).Press(Key::kEnter);
     return Script();
   }
   // After the dialog came back: Cancel, and Ok the termination box.
   int CancelRun() {
     Script().Then([] { EXPECT_TRUE(FindText("Enter the source drive").has_value()); });
-    Script().Press(Key::kEsc).Shows("Install process terminated!").Press(Key::kEnter);
+    Script().Press(Key::kEsc).Then(OnScreen("Install process terminated!")).Press(Key::kEnter);
     const int code = installer::RunInstaller();
     EXPECT_EQ(Script().Pending(), 0u);
     return code;
@@ -36,26 +36,26 @@ class InstallDialogTest : public InstallerTest {
 TEST_F(InstallDialogTest, SourceDirectoryMustExist) {
   // The destination stays protected, so Tab from the source goes to Ok.
   Script().Ctrl('Y').Type("C:\\NOWHERE").Press(Key::kTab).Press(Key::kEnter);
-  Script().Shows(" Error! ").Shows("The source directory does not exist!").Press(Key::kEnter);
+  Script().Then(OnScreen(" Error! ")).Then(OnScreen("The source directory does not exist!")).Press(Key::kEnter);
   EXPECT_EQ(CancelRun(), 1);
 }
 
 TEST_F(InstallDialogTest, EmptySourceIsRequired) {
   Script().Ctrl('Y').Press(Key::kTab).Press(Key::kEnter);
-  Script().Shows("Field is required").Press(Key::kEnter);
+  Script().Then(OnScreen("Field is required")).Press(Key::kEnter);
   EXPECT_EQ(CancelRun(), 1);
 }
 
 TEST_F(InstallDialogTest, DestinationNeedsDriveAndPath) {
   OkWithDestination("c:");
-  Script().Shows("The destination path must contain DRIVE:\\PATH.").Press(Key::kEnter);
+  Script().Then(OnScreen("The destination path must contain DRIVE:\\PATH.")).Press(Key::kEnter);
   EXPECT_EQ(CancelRun(), 1);
   EXPECT_FALSE(drive_.Exists("TAMLET"));
 }
 
 TEST_F(InstallDialogTest, EmptiedDestinationIsRequired) {
   OkWithDestination("");
-  Script().Shows("Field is required").Press(Key::kEnter);
+  Script().Then(OnScreen("Field is required")).Press(Key::kEnter);
   EXPECT_EQ(CancelRun(), 1);
 }
 
@@ -63,8 +63,8 @@ TEST_F(InstallDialogTest, MissingDestinationAnsweredNoComesBack) {
   OkWithDestination("c:\\apps\\tamlet");
   Script()
       .Then([] { EXPECT_EQ(RowText(20, 47, 60), "C:\\APPS\\TAMLET"); })
-      .Shows(" Warning! ")
-      .Shows("The directory you specified does not exist.  Create it?")
+      .Then(OnScreen(" Warning! "))
+      .Then(OnScreen("The directory you specified does not exist.  Create it?"))
       .Press(Key::kTab)
       .Press(Key::kEnter);  // &No
   EXPECT_EQ(CancelRun(), 1);
@@ -73,7 +73,7 @@ TEST_F(InstallDialogTest, MissingDestinationAnsweredNoComesBack) {
 
 TEST_F(InstallDialogTest, SourceDirectoryIsRefusedAsDestination) {
   OkWithDestination("c:\\disk\\");
-  Script().Shows(" Error! ").Shows("The destination directory is the source directory!")
+  Script().Then(OnScreen(" Error! ")).Then(OnScreen("The destination directory is the source directory!"))
       .Press(Key::kEnter);
   EXPECT_EQ(CancelRun(), 1);
   EXPECT_EQ(drive_.Read("DISK/TAMLET.INI"), "TAMLET.INI\r\n");
@@ -81,7 +81,7 @@ TEST_F(InstallDialogTest, SourceDirectoryIsRefusedAsDestination) {
 
 TEST_F(InstallDialogTest, CancelButtonTerminates) {
   Script().Press(Key::kTab, 3).Press(Key::kEnter);  // source, destination, Ok, Cancel
-  Script().Shows("Install process terminated!").Press(Key::kEnter);
+  Script().Then(OnScreen("Install process terminated!")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 1);
   EXPECT_FALSE(drive_.Exists("TAMLET"));
 }

@@ -38,9 +38,9 @@ class InstallRunTest : public InstallerTest {
     ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
   }
   // Enter through the dialog: source, destination, Ok.
-  InstallScript& AcceptDialog() { return Script().Press(Key::kEnter, 3); }
+  kit::HeadlessBackend& AcceptDialog() { return Script().Press(Key::kEnter, 3); }
   void ExpectDone() {
-    Script().Shows(" Done! ").Shows("The installation process is complete.  Select OK to exit.")
+    Script().Then(OnScreen(" Done! ")).Then(OnScreen("The installation process is complete.  Select OK to exit."))
         .Press(Key::kEnter);
   }
   void Run(int expectedCode = 0) {
@@ -51,7 +51,7 @@ class InstallRunTest : public InstallerTest {
 
 TEST_F(InstallRunTest, InstallsTheMergeProgramIntoANewDirectory) {
   ASSERT_EQ(dos::SetAttributes("C:\\DISK\\TAMLET.DOC", dos::kAttrReadOnly), 0);
-  AcceptDialog().Shows("The directory you specified does not exist.  Create it?")
+  AcceptDialog().Then(OnScreen("The directory you specified does not exist.  Create it?"))
       .Press(Key::kEnter);
   Script().Then([] {
     // The progress window after the last file, under the completion box.
@@ -73,14 +73,14 @@ TEST_F(InstallRunTest, SettingsFileQuestionBothWays) {
   drive_.Write("TAMLET/TAMLET.INI", "my settings\r\n");
   const char* const question = "Overwrite existing TAMLET.INI file?  (We recommend No.)";
   // No keeps the settings; the files around it are still copied.
-  AcceptDialog().Shows(" Warning! ").Shows(question).Press(Key::kTab).Press(Key::kEnter);
+  AcceptDialog().Then(OnScreen(" Warning! ")).Then(OnScreen(question)).Press(Key::kTab).Press(Key::kEnter);
   ExpectDone();
   Run();
   EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "my settings\r\n");
   EXPECT_EQ(drive_.Read("TAMLET/TAMLET.REV"), "TAMLET.REV\r\n");
 
   // Yes replaces them.
-  AcceptDialog().Shows(question).Press(Key::kEnter);
+  AcceptDialog().Then(OnScreen(question)).Press(Key::kEnter);
   ExpectDone();
   ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
   Run();
@@ -93,8 +93,8 @@ TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {
   ExpectDone();
   Run();
   ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
-  AcceptDialog().Shows("Unable to open the file C:\\TAMLET\\TAMLET.DOC.").Press(Key::kEnter);
-  Script().Shows("TAMLET.INI").Press(Key::kTab).Press(Key::kEnter);  // keep the settings
+  AcceptDialog().Then(OnScreen("Unable to open the file C:\\TAMLET\\TAMLET.DOC.")).Press(Key::kEnter);
+  Script().Then(OnScreen("TAMLET.INI")).Press(Key::kTab).Press(Key::kEnter);  // keep the settings
   ExpectDone();
   Run();
 }
@@ -102,7 +102,7 @@ TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {
 TEST_F(InstallRunTest, MissingSourceFileIsReportedAndTheRunGoesOn) {
   drive_.Write("TAMLET/KEEP", "");
   ASSERT_EQ(dos::Erase("C:\\DISK\\SAMPLE1.TXT"), 0);
-  AcceptDialog().Shows("The file C:\\DISK\\SAMPLE1.TXT does not exist!").Press(Key::kEnter);
+  AcceptDialog().Then(OnScreen("The file C:\\DISK\\SAMPLE1.TXT does not exist!")).Press(Key::kEnter);
   ExpectDone();
   Run();
   EXPECT_TRUE(drive_.Exists("TAMLET/WHATSNEW.DOC"));
@@ -124,12 +124,12 @@ TEST_F(InstallRunTest, GenericCollectionCopiesEveryOrdinaryFile) {
         EXPECT_TRUE(FindText("C:\\SHARE ").has_value()) << ScreenDump();
       })
       .Press(Key::kEnter, 2)
-      .Shows("The directory you specified does not exist.  Create it?")
+      .Then(OnScreen("The directory you specified does not exist.  Create it?"))
       .Press(Key::kEnter);
   Script()
-      .Shows(" Information ")
-      .Shows("Installation is complete.  Select OK to exit.")
-      .Shows("The installation of")
+      .Then(OnScreen(" Information "))
+      .Then(OnScreen("Installation is complete.  Select OK to exit."))
+      .Then(OnScreen("The installation of"))
       .Then([] {
         EXPECT_FALSE(FindText("Percent Complete").has_value()) << "progress window is gone";
       })
@@ -157,13 +157,13 @@ TEST_F(WindowsProductRunTest, WindowsFilesGoWhereTheUserSays) {
   drive_.Write("WINDOWS/SYSTEM/KEEP", "");
   Script().Press(Key::kEnter, 3).Press(Key::kEnter);  // create C:\PEBBLWIN
   Script()
-      .Shows(" Enter Windows Path ")
-      .Shows("Enter the path to your Windows")
+      .Then(OnScreen(" Enter Windows Path "))
+      .Then(OnScreen("Enter the path to your Windows"))
       .Then([] { EXPECT_TRUE(FindText("C:\\WINDOWS ").has_value()) << ScreenDump(); })
       .Press(Key::kEnter, 2)  // the field, then Ok
-      .Shows("Enter the path to your WINDOWS\\SYSTEM")
+      .Then(OnScreen("Enter the path to your WINDOWS\\SYSTEM"))
       .Press(Key::kEsc);  // BWCC.DLL is skipped
-  Script().Shows(" Done! ").Press(Key::kEnter);
+  Script().Then(OnScreen(" Done! ")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 0);
   EXPECT_EQ(drive_.Read("WINDOWS/PEBBLWIN.PIF"), "PEBBLWIN.PIF\r\n");
   EXPECT_FALSE(drive_.Exists("PEBBLWIN/PEBBLWIN.PIF"));
@@ -181,7 +181,7 @@ TEST_F(WindowsProductRunTest, OS2SessionSuggestsItsWindowsDirectories) {
       .Press(Key::kEnter, 2)
       .Then([] { EXPECT_TRUE(FindText("C:\\OS2\\MDOS\\WINOS2\\SYSTEM").has_value()); })
       .Press(Key::kEnter, 2);
-  Script().Shows(" Done! ").Press(Key::kEnter);
+  Script().Then(OnScreen(" Done! ")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 0);
   EXPECT_TRUE(drive_.Exists("OS2/MDOS/WINOS2/PEBBLWIN.PIF"));
   EXPECT_TRUE(drive_.Exists("OS2/MDOS/WINOS2/SYSTEM/BWCC.DLL"));
@@ -191,13 +191,13 @@ TEST_F(WindowsProductRunTest, MissingWindowsDirectoryIsRefused) {
   Script().Press(Key::kEnter, 3).Press(Key::kEnter);
   Script()
       .Press(Key::kEnter, 2)
-      .Shows("Path does not exist!")
+      .Then(OnScreen("Path does not exist!"))
       .Press(Key::kEnter)
-      .Shows(" Enter Windows Path ")
+      .Then(OnScreen(" Enter Windows Path "))
       .Press(Key::kEsc)
-      .Shows("WINDOWS\\SYSTEM")
+      .Then(OnScreen("WINDOWS\\SYSTEM"))
       .Press(Key::kEsc);
-  Script().Shows(" Done! ").Press(Key::kEnter);
+  Script().Then(OnScreen(" Done! ")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 0);
 }
 
@@ -214,7 +214,7 @@ class SetStatementRunTest : public InstallerTest {
 
 TEST_F(SetStatementRunTest, DefaultDirectoryGetsNoOffer) {
   Script().Press(Key::kEnter, 3).Press(Key::kEnter);
-  Script().Shows(" Done! ").Press(Key::kEnter);
+  Script().Then(OnScreen(" Done! ")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 0);
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
 }
@@ -223,13 +223,13 @@ TEST_F(SetStatementRunTest, OtherDirectoryGetsTheOffer) {
   drive_.Write("APPS/MAIL/KEEP", "");
   Script().Press(Key::kEnter).Ctrl('Y').Type("c:\\apps\\mail\\").Press(Key::kEnter, 2);
   Script()
-      .Shows("The following statement must be added to your")
-      .Shows("C:\\AUTOEXEC.BAT file:")
-      .Shows("SET FERNPOST=C:\\APPS\\MAIL")
-      .Shows("Do you want me to make this change?")
+      .Then(OnScreen("The following statement must be added to your"))
+      .Then(OnScreen("C:\\AUTOEXEC.BAT file:"))
+      .Then(OnScreen("SET FERNPOST=C:\\APPS\\MAIL"))
+      .Then(OnScreen("Do you want me to make this change?"))
       .Press(Key::kEnter);
-  Script().Shows("The modifications to your C:\\AUTOEXEC.BAT file have been").Press(Key::kEnter);
-  Script().Shows(" Done! ").Press(Key::kEnter);
+  Script().Then(OnScreen("The modifications to your C:\\AUTOEXEC.BAT file have been")).Press(Key::kEnter);
+  Script().Then(OnScreen(" Done! ")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 0);
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=C:\\APPS\\MAIL\r\nECHO OFF\r\n");
   EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), "ECHO OFF\r\n");

@@ -81,7 +81,7 @@ TEST_F(StartScreenTest, WindowsTextsAndAttributes) {
     EXPECT_EQ(RowText(12, 4, 44), std::string(41, ' '));
     EXPECT_EQ(RowText(13, 4, 44), std::string(41, ' '));
   });
-  Script().Press(Key::kEsc).Shows("Install process terminated!").Press(Key::kEnter);
+  Script().Press(Key::kEsc).Then(OnScreen("Install process terminated!")).Press(Key::kEnter);
   EXPECT_EQ(installer::RunInstaller(), 1);
   EXPECT_EQ(Script().Pending(), 0u);
   EXPECT_EQ(CharAt(1, 1), ' ') << "the screen is reset";
@@ -103,9 +103,9 @@ TEST_F(StartScreenTest, LeavingTheSourceSelectsTheProductAndFillsTheDestination)
         ExpectText("TO.", 62, 11, 0x4F);
       })
       .Press(Key::kTab)
-      .Shows("Press OK to begin")
+      .Then(OnScreen("Press OK to begin"))
       .Press(Key::kTab)
-      .Shows("Press Cancel to")
+      .Then(OnScreen("Press Cancel to"))
       .Press(Key::kTab)  // back round to the source: a new source, a new product
       .Type("c:\\nowhere")
       .Then([] { EXPECT_EQ(RowText(18, 47, 56), "C:\\NOWHERE"); })

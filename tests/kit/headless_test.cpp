@@ -17,10 +17,20 @@ class HeadlessTest : public testing_support::ScreenTest {};
 TEST_F(HeadlessTest, AnEmptyScriptFailsAtOnce) {
   EXPECT_THROW(kit::ReadEvent(), kit::ScriptExhausted);
   Script().Press(Key::kEnter);
-  EXPECT_TRUE(kit::KeyWaiting());
   EXPECT_TRUE(kit::ReadEvent().IsKey(Key::kEnter));
-  EXPECT_FALSE(kit::KeyWaiting());
   EXPECT_THROW(kit::ReadEvent(), kit::ScriptExhausted);
+}
+
+TEST_F(HeadlessTest, OnlyTypeAheadIsWaitingAndChecksRunWhenTheProgramWaits) {
+  int checked = 0;
+  Script().TypeAhead(Event::OfChar('a')).Press(Key::kEnter).Then([&] { ++checked; }).Press(Key::kEsc);
+  EXPECT_TRUE(kit::KeyWaiting()) << "typed before the program asked";
+  EXPECT_EQ(kit::ReadEvent().ch, 'a');
+  EXPECT_FALSE(kit::KeyWaiting()) << "a scripted key arrives only when the program waits";
+  EXPECT_TRUE(kit::ReadEvent().IsKey(Key::kEnter));
+  EXPECT_EQ(checked, 0);
+  EXPECT_TRUE(kit::ReadEvent().IsKey(Key::kEsc));
+  EXPECT_EQ(checked, 1);
 }
 
 bool Same(const Event& a, const Event& b) {

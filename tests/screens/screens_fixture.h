@@ -1,9 +1,8 @@
 // The program-wide records of a fresh start in a temporary drive C: (program
 // directory C:\ with its TAMLET.INI), the program's command tables, and the
-// scripted backend on a cleared screen.
+// headless backend on a cleared screen.
 #pragma once
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "merge/config_file.h"
@@ -13,7 +12,6 @@
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "screens/program_commands.h"
-#include "script_backend.h"
 #include "support/headless_screen.h"
 #include "support/temp_drive.h"
 
@@ -29,10 +27,7 @@ class ScreensTest : public testing_support::DriveTest {
  protected:
   void SetUp() override {
     unsetenv("TAMLET");
-    auto backend = std::make_unique<ScriptBackend>();
-    script_ = backend.get();
-    kit::UseBackend(std::move(backend));
-    kit::Screen() = kit::CellScreen();
+    script_ = &kit::UseHeadless();
     merge::BatchMode = false;
     merge::JobSettings = {};
     app::SetProgramPaths();
@@ -42,10 +37,10 @@ class ScreensTest : public testing_support::DriveTest {
   }
   void TearDown() override { kit::ShutdownKit(); }
 
-  ScriptBackend& Script() { return *script_; }
+  kit::HeadlessBackend& Script() { return *script_; }
 
  private:
-  ScriptBackend* script_ = nullptr;
+  kit::HeadlessBackend* script_ = nullptr;
 };
 
 }  // namespace screens_test

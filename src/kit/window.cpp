@@ -57,6 +57,17 @@ void Window::MoveTo(int interiorX1, int interiorY1) {
   }
 }
 
+void Window::Resize(const Rect& interior) {
+  if (shown_) RestoreUnder();
+  interior_ = interior;
+  const int cells = std::max(0, interior.Width()) * std::max(0, interior.Height());
+  content_.assign(static_cast<size_t>(cells), Cell{' ', Attr(Role::kText)});
+  if (shown_) {
+    SaveUnder();
+    Compose(Screen());
+  }
+}
+
 void Window::SetMoveLimits(int minFrameRow, int maxFrameRow) {
   minMoveRow_ = minFrameRow;
   maxMoveRow_ = maxFrameRow;
@@ -76,6 +87,8 @@ void Window::ClearFramePieces() { pieces_.clear(); }
 void Window::AddHotSpot(int dx, int dy, int width, int code) {
   hotSpots_.push_back({dx, dy, width, code});
 }
+
+void Window::ClearHotSpots() { hotSpots_.clear(); }
 
 int Window::HotSpotAt(int col, int row) const {
   const Rect f = FrameRect();

@@ -46,6 +46,8 @@ class Window {
   bool Framed() const { return framed_; }
   void SetFramed(bool on) { framed_ = on; }
   void MoveTo(int interiorX1, int interiorY1);  // redraws when shown
+  // A new interior (zoom, resize): the cells start blank; redrawn when shown.
+  void Resize(const Rect& interior);
   // Bounds for dragging by the move bar (frame rows).
   void SetMoveLimits(int minFrameRow, int maxFrameRow);
 
@@ -65,6 +67,7 @@ class Window {
   void AddFramePiece(int dx, int dy, const std::string& text, uint8_t attr);
   void ClearFramePieces();
   void AddHotSpot(int dx, int dy, int width, int code);  // frame-relative, one row
+  void ClearHotSpots();
   int HotSpotAt(int col, int row) const;                 // 0 when none
 
   // Shadow two columns right and one row below: characters kept, attribute replaced.

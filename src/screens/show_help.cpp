@@ -1,17 +1,73 @@
 #include "screens/show_help.h"
 
+#include <memory>
+#include <string>
+
+#include "dialogs/dialog_setup.h"
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
+#include "dialogs/palettes.h"
+#include "dos/file.h"
+#include "kit/commands.h"
+#include "kit/help_window.h"
 #include "merge/program_values.h"
 
 namespace screens {
+namespace {
 
-void ShowHelp(int /*helpIndex*/) {
+constexpr kit::Rect kHelpInterior{10, 4, 70, 22};
+constexpr size_t kKindByte = 15;
+
+// Byte 15 of the header picks the kind; a header that cannot be read makes
+// the plain kind, whose creation then reports why.
+bool IsScrollingHelp(const std::string& name) {
+  dos::File file;
+  char header[kit::kHelpHeaderSize];
+  size_t got = 0;
+  if (file.OpenRead(name) != 0 || file.Read(header, sizeof header, &got) != 0) return false;
+  return got > kKindByte && header[kKindByte] != 0;
+}
+
+std::unique_ptr<kit::HelpWindow> OpenHelpWindow(const std::string& name) {
+  const dialogs::DialogPalette& grey = dialogs::GreyPalette;
+  const kit::HelpFrameColours marks{grey.Attr(kit::Role::kTitle), grey.closeBox.color,
+                                    grey.Attr(kit::Role::kScrollBar),
+                                    grey.Attr(kit::Role::kSlider)};
+  const kit::ColorSet& colours = dialogs::MessageColours;
+  std::unique_ptr<kit::HelpWindow> window;
+  if (IsScrollingHelp(name)) {
+    window = std::make_unique<kit::ScrollingHelpWindow>(kHelpInterior, colours, marks, name);
+  } else {
+    window = std::make_unique<kit::PlainHelpWindow>(kHelpInterior, colours, marks, name);
+  }
+  if (window->Status() != 0) {
+    dialogs::OkBox(" Error! ",
+                   "Could not initialize help window.  Error=" + std::to_string(window->Status()));
+    return nullptr;
+  }
+  window->SetErrorProc(&dialogs::ShowDialogError);
+  return window;
+}
+
+}  // namespace
+
+void ShowHelp(int helpIndex) {
+  // F1 in a box that the help window raised would open help over help.
+  static bool running = false;
+  if (running) return;
+  running = true;
+  struct Done {
+    ~Done() { running = false; }
+  } done;
+
   if (!dialogs::FileExists(merge::HelpFileName)) {
     dialogs::OkBox(" Error! ", "Unable to locate file " + merge::HelpFileName + ".");
     return;
   }
-  // The help window itself opens here.
+  std::unique_ptr<kit::HelpWindow> window = OpenHelpWindow(merge::HelpFileName);
+  if (!window || window->ShowTopic(helpIndex) != 0) return;
+  while (window->Process() == kit::kCmdSelect) window->ShowTopic(window->ChosenTopic());
+  window->Erase();
 }
 
 }  // namespace screens

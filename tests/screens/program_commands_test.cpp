@@ -2,6 +2,10 @@
 // Up/Down are the dialogs' arrow commands.
 #include "screens/program_commands.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "kit/commands.h"
 #include "screens/configuration_dialog.h"
 #include "screens/main_menu.h"
@@ -37,9 +41,11 @@ TEST_F(ProgramCommandsTest, HelpWithoutTheHelpFileIsReported) {
 }
 
 TEST_F(ProgramCommandsTest, HelpWithTheHelpFileShowsNoError) {
-  drive_.Write("TAMLET.HLP", "OPH1");
-  screens::ShowHelp(13);  // would wait for the error box's key if there were one
-  EXPECT_FALSE(Shows("Unable to locate file"));
+  std::ifstream shipped(std::string(TAMLET_BINARY_DIR) + "/TAMLET.HLP", std::ios::binary);
+  drive_.Write("TAMLET.HLP", std::string(std::istreambuf_iterator<char>(shipped), {}));
+  Script().Then([] { EXPECT_FALSE(Shows(" Error! ")); }).Press(Key::kEsc);
+  screens::ShowHelp(13);
+  EXPECT_EQ(Script().Pending(), 0u);
 }
 
 }  // namespace

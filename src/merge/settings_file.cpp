@@ -99,6 +99,7 @@ void ReadSettings(const std::string& fileName, std::span<const SettingField> fie
     if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
     ApplySettingLine(line, fields);
   }
+  if (int error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
   dialogs::CloseWithMessage(file);
 }
 

@@ -31,11 +31,14 @@ const std::string& ValueSource::Next() {
 }
 
 void ValueSource::ReadLine(std::string* line) {
+  int error;
   if (data_->Eof()) {
     line->clear();
-    return;
+    error = data_->Error();  // a failed read ends the file too
+  } else {
+    error = data_->ReadLine(line);
   }
-  if (int error = data_->ReadLine(line)) dos::RuntimeError(error, data_->Name());
+  if (error != dos::kOk) dos::RuntimeError(error, data_->Name());
 }
 
 }  // namespace merge

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -241,6 +242,13 @@ TEST_F(JobFileTest, FailedWriteKeepsTheOldJobFileWhole) {
   size_t entries = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(drive_.root())) ++entries;
   EXPECT_EQ(entries, 1u) << "a temporary file was left behind";
+}
+
+TEST_F(JobFileTest, ReadErrorEndsTheProgram) {
+  // Reading /proc/self/mem at offset 0 fails with EIO: a disk read error.
+  ASSERT_EQ(symlink("/proc/self/mem", drive_.Host("JOB.TML").c_str()), 0);
+  JobSettings.JobFileName = "C:\\JOB.TML";
+  EXPECT_EXIT(LoadJob(), testing::ExitedWithCode(100), "Runtime error 100");
 }
 
 }  // namespace

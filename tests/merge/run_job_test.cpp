@@ -1,5 +1,7 @@
 #include "merge/run_job.h"
 
+#include <unistd.h>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -198,6 +200,13 @@ TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(drive_.Read("RO.TXT"), "old");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
                                                      "Tamlet Process Started."}));
+}
+
+TEST_F(RunJobTest, ReadErrorOfTheDataFileEndsTheProgram) {
+  drive_.Write("T.BBS", "***|");
+  // Reading /proc/self/mem at offset 0 fails with EIO: a disk read error.
+  ASSERT_EQ(symlink("/proc/self/mem", drive_.Host("D.TXT").c_str()), 0);
+  EXPECT_EXIT(RunJob(), testing::ExitedWithCode(100), "Runtime error 100");
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include "dialogs/file_utils.h"
 #include "dialogs/path_utils.h"
 #include "dos/drives.h"
+#include "dos/path.h"
 #include "merge/program_values.h"
 
 namespace app {
 
 void SetProgramPaths() {
   const char* env = std::getenv("TAMLET");
-  std::string directory = env != nullptr && *env != '\0' ? env : dos::CurrentDirectory();
+  // The environment is in the host's UTF-8; the program speaks code page 437.
+  std::string directory =
+      env != nullptr && *env != '\0' ? dos::Utf8ToCp437(env) : dos::CurrentDirectory();
   if (!dialogs::IsValidDirectory(directory)) directory = dos::CurrentDirectory();
   merge::ProgramDirectory = dialogs::AddBackslash(directory);
   merge::ConfigFileName = merge::ProgramDirectory + "TAMLET.INI";

@@ -50,6 +50,8 @@ TEST_F(ProgramPathsTest, EnvironmentVariableElseCurrentDirectory) {
     EXPECT_EQ(DirectoryFor(c.tamlet), c.expected) << (c.tamlet ? c.tamlet : "(unset)");
     EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
   }
+  drive_.Write("PR\xC3\x9C" "F/X", "");  // a host name in UTF-8, PR\x9AF in code page 437
+  EXPECT_EQ(DirectoryFor("C:\\PR\xC3\x9C" "F"), "C:\\PR\x9A" "F\\");
   DirectoryFor("C:\\PROG");
   EXPECT_EQ(merge::ConfigFileName, "C:\\PROG\\TAMLET.INI");
   EXPECT_EQ(merge::HelpFileName, "C:\\PROG\\TAMLET.HLP");

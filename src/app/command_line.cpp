@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #include "dialogs/file_utils.h"
 #include "dialogs/path_utils.h"
 #include "dos/path.h"
@@ -10,6 +12,19 @@
 #include "merge/run_job.h"
 
 namespace app {
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = dos::Utf8ToCp437(argv[i]);
+    for (size_t start = 0; (start = argument.find_first_not_of(' ', start)) != std::string::npos;) {
+      const size_t end = std::min(argument.find(' ', start), argument.size());
+      words.push_back(argument.substr(start, end - start));
+      start = end;
+    }
+  }
+  return words;
+}
 
 bool IsHelpRequest(const std::string& argument) {
   const std::string word = dos::UpperCase(argument);

@@ -6,6 +6,10 @@
 
 namespace app {
 
+// The program's arguments in code page 437: the blank-separated words of the
+// command line, as DOS hands them over (no quoting, no empty arguments).
+std::vector<std::string> Arguments(int argc, char** argv);
+
 // "/H", "/HELP", "/?", "?", "-h" or "--help", in any letter case.
 bool IsHelpRequest(const std::string& argument);
 // The ten lines of command-line help.

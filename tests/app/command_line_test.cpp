@@ -14,5 +14,25 @@ TEST(CommandLine, HelpWords) {
   }
 }
 
+TEST(CommandLine, ArgumentsAreTheBlankSeparatedWords) {
+  struct Case {
+    std::vector<const char*> argv;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{"tamlet"}, {}},
+      {{"tamlet", "job1", "job2"}, {"job1", "job2"}},
+      {{"tamlet", ""}, {}},                                    // not the current directory's name
+      {{"tamlet", "  job1   job2 ", " "}, {"job1", "job2"}},  // no quoting
+      {{"tamlet", "pr\xC3\xBC" "f"}, {"pr\x81" "f"}},            // UTF-8 into code page 437
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv;
+    for (const char* a : c.argv) argv.push_back(const_cast<char*>(a));
+    EXPECT_EQ(Arguments(static_cast<int>(argv.size()), argv.data()), c.expected)
+        << c.argv.size();
+  }
+}
+
 }  // namespace
 }  // namespace app

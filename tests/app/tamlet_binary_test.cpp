@@ -184,11 +184,26 @@ TEST_F(TamletBinaryTest, ProgramDirectoryFromTamletElseTheCurrentDirectory) {
 }
 
 TEST_F(TamletBinaryTest, NoArgumentsWithoutATerminalSaysSoAndFails) {
-  const auto result = Run({});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("needs a terminal"), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, "");
+  AddJob("WORK");  // C:\WORK\WORK.TML; an empty argument must not become a job name
+  drive_.Write("WORK.TML", JobFile("WORK"));
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"", " "}}) {
+    const auto result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1) << arguments.size();
+    EXPECT_NE(result.err.find("needs a terminal"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
+  EXPECT_FALSE(drive_.Exists("WORK/WORK.OUT"));
+}
+
+TEST_F(TamletBinaryTest, OneArgumentHoldingBlanksIsSeveralJobs) {
+  ConfigureQuietly(true);
+  AddJob("JOB1");
+  AddJob("JOB2");
+  EXPECT_EQ(Run({" job1  job2 "}).exitCode, 0);
+  EXPECT_TRUE(drive_.Exists("WORK/JOB1.OUT"));
+  EXPECT_TRUE(drive_.Exists("WORK/JOB2.OUT"));
+  EXPECT_EQ(LogMessages().size(), 4u);
 }
 
 }  // namespace

@@ -9,15 +9,13 @@
 #include "dialogs/halt.h"
 #include "dialogs/screen_ops.h"
 #include "dos/drives.h"
-#include "dos/path.h"
 #include "kit/kit.h"
 #include "screens/main_menu.h"
 #include "screens/program_commands.h"
 #include "screens/tamlet_backdrop.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.push_back(dos::Utf8ToCp437(argv[i]));
+  const std::vector<std::string> arguments = app::Arguments(argc, argv);
 
   if (!arguments.empty() && app::IsHelpRequest(arguments[0])) {
     app::PrintHelp(stdout);

@@ -111,6 +111,15 @@ TEST_F(TamletBinaryTest, JobNamesAreCutTo83AndGetTheirExtension) {
   EXPECT_EQ(LogMessages().back(), "Command line filename does not exist: C:\\H.TML");
 }
 
+TEST_F(TamletBinaryTest, SameJobTwiceRunsTwiceFromTheStart) {
+  ConfigureQuietly(true);
+  AddJob("JOB1");
+  drive_.Write("WORK/JOB1.OUT", std::string(100, 'o'));
+  EXPECT_EQ(Run({"job1", "JOB1.TML"}).exitCode, 0);
+  EXPECT_EQ(drive_.Read("WORK/JOB1.OUT"), "Dear Smith, you owe   42.\r\n");
+  EXPECT_EQ(LogMessages().size(), 4u);
+}
+
 TEST_F(TamletBinaryTest, MissingTemplateIsOnlyLogged) {
   ConfigureQuietly(true);
   AddJob("JOB1");

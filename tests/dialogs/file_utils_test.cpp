@@ -1,9 +1,13 @@
 #include "dialogs/file_utils.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
 #include "dos/file.h"
+#include "kit/console_backend.h"
+#include "kit/kit.h"
 #include "support/temp_drive.h"
 
 namespace dialogs {
@@ -37,6 +41,21 @@ TEST_F(DriveTest, EraseWithMessageRemovesReadOnlyFilesQuietly) {
   EraseWithMessage("");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(drive_.Exists("RO.TXT"));
+}
+
+TEST_F(DriveTest, CloseWithMessageSaysWhenTheCloseFails) {
+  drive_.Write("A.TXT", "x");
+  dos::TextReader open;
+  ASSERT_EQ(open.Open("C:\\A.TXT"), 0);
+  dos::TextReader neverOpened;
+  kit::UseBackend(std::make_unique<kit::ConsoleBackend>());  // the box as one line on stderr
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(CloseWithMessage(open));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CloseWithMessage(neverOpened));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Error!: Attempt to close file failed!"),
+            std::string::npos);
 }
 
 TEST_F(DriveTest, IsValidDirectoryChangesNothingVisible) {

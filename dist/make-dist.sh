@@ -52,7 +52,12 @@ status=0
 [ "$status" -eq 0 ] || { cat "$work/tamlet.out" >&2; fail "tamlet failed with exit code $status"; }
 [ -f "$work/TAMLET/OUTPUT1.BBS" ] || { cat "$work/tamlet.out" >&2; fail "tamlet made no OUTPUT1.BBS"; }
 [ -f "$work/TAMLET/TAMLET.INI" ] || { cat "$work/tamlet.out" >&2; fail "tamlet made no TAMLET.INI"; }
-cp "$work/TAMLET/OUTPUT1.BBS" "$work/TAMLET/TAMLET.INI" "$out/"
+cp "$work/TAMLET/OUTPUT1.BBS" "$out/"
+# The shipped TAMLET.INI names no directory: a missing name takes the built-in
+# default, the program's own directory, wherever the set is installed (a log
+# named in C:\TAMLET would stop every run of a copy installed elsewhere).
+grep -v -E '^(BackgroundName|InputName|LogFileName|OutputName)=' "$work/TAMLET/TAMLET.INI" \
+  > "$out/TAMLET.INI"
 
 # Every file of the set carries the release stamp, 12-01-94 1:00 (local time).
 touch -d '1994-12-01 01:00:00' "$out"/*

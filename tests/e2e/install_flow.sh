@@ -4,7 +4,9 @@
 # temporary directory. Enter through the install dialog, watch the progress,
 # Ok the completion box; the twelve files arrive with their stamps and the
 # installed TAMLET.EXE reproduces OUTPUT1.BBS from the installed samples.
-# Then two more runs answer the TAMLET.INI question No and Yes.
+# Then two more runs answer the TAMLET.INI question No and Yes, and a last
+# one installs into a directory of the user's choosing, where the installed
+# program must run just as well.
 # Arguments: BUILD_DIR SOURCE_DIR.
 set -u
 BUILD=$(cd "$1" && pwd)
@@ -24,8 +26,9 @@ FILES="FILE_ID.DIZ OUTPUT1.BBS PACKING.LST SAMPLE1.BBS SAMPLE1.TXT TAMLET.DOC TA
        TAMLET.HLP TAMLET.INI TAMLET.REV VENDOR.DOC WHATSNEW.DOC"
 INSTALLED=$TMX_DRIVE/TAMLET
 
-# install NAME: starts INSTALL.EXE from the diskette and Enters through the
-# dialog up to the first question or the copying.
+# install NAME [DESTINATION]: starts INSTALL.EXE from the diskette and Enters
+# through the dialog (typing DESTINATION over the suggested one) up to the
+# first question or the copying.
 install() {
   tmx_start "$1" 80 25 "cd '$DISK' && ./INSTALL.EXE" DOS_DRIVES="C=$TMX_DRIVE;A=$DISK"
   tmx_wait "$1" "Enter the source drive and path" || tmx_fail "no install dialog" "$1"
@@ -34,6 +37,10 @@ install() {
   tmx_wait "$1" "Installing: Tamlet" || tmx_fail "INSTALL.REF did not select Tamlet" "$1"
   tmx_expect "$1" "Total Files: 12"
   tmx_expect "$1" "C:\\TAMLET"
+  if [ -n "${2:-}" ]; then
+    tmx_keys "$1" C-y
+    tmx_type "$1" "$2"
+  fi
   tmx_keys "$1" Enter
   tmx_keys "$1" Enter
 }
@@ -63,16 +70,23 @@ for name in $FILES; do
 done
 [ "$(ls "$INSTALLED" | wc -l)" = 12 ] || tmx_fail "C:\\TAMLET holds more than the twelve files"
 
-# The installed program merges the installed samples as the set says.
-mkdir -p "$TMX_DRIVE/JOB"
-printf '%s\r\n' 'TMLVersion=1.00' '' 'Tamlet Information File' '' \
-  'BackgroundName=C:\TAMLET\SAMPLE1.BBS' 'InputName=C:\TAMLET\SAMPLE1.TXT' \
-  'OutputName=C:\JOB\MERGED.BBS' >"$TMX_DRIVE/JOB/CHECK.TML"
-(cd "$TMX_DRIVE/JOB" && DOS_DRIVES="C=$TMX_DRIVE" TAMLET='C:\TAMLET' \
-  timeout 20 "$INSTALLED/TAMLET.EXE" CHECK </dev/null >"$TMX_DIR/tamlet.log" 2>&1) ||
-  { cat "$TMX_DIR/tamlet.log" >&2; tmx_fail "the installed TAMLET.EXE failed"; }
-cmp -s "$TMX_DRIVE/JOB/MERGED.BBS" "$INSTALLED/OUTPUT1.BBS" ||
-  tmx_fail "the installed TAMLET.EXE does not reproduce OUTPUT1.BBS"
+# check_merge DIR: the TAMLET.EXE installed in C:\DIR merges the installed
+# samples as the set says, with its activity log beside it.
+check_merge() {
+  local host=$TMX_DRIVE/${1//\\//} job=$TMX_DRIVE/JOB
+  rm -rf "$job" && mkdir -p "$job"
+  printf '%s\r\n' 'TMLVersion=1.00' '' 'Tamlet Information File' '' \
+    "BackgroundName=C:\\$1\\SAMPLE1.BBS" "InputName=C:\\$1\\SAMPLE1.TXT" \
+    'OutputName=C:\JOB\MERGED.BBS' >"$job/CHECK.TML"
+  (cd "$job" && DOS_DRIVES="C=$TMX_DRIVE" TAMLET="C:\\$1" \
+    timeout 20 "$host/TAMLET.EXE" CHECK </dev/null >"$TMX_DIR/tamlet.log" 2>&1) ||
+    { cat "$TMX_DIR/tamlet.log" >&2; tmx_fail "the TAMLET.EXE installed in C:\\$1 failed"; }
+  cmp -s "$job/MERGED.BBS" "$host/OUTPUT1.BBS" ||
+    tmx_fail "the TAMLET.EXE installed in C:\\$1 does not reproduce OUTPUT1.BBS"
+  grep -q 'Tamlet Process Completed.' "$host/TAMLET.LOG" ||
+    tmx_fail "no activity log in C:\\$1"
+}
+check_merge TAMLET
 
 # Again, over the installation: No keeps the user's settings.
 printf 'INIVersion=1.00\r\n\r\n[OPTIONS]\r\nExplodeDelay=7\r\n' >"$INSTALLED/TAMLET.INI"
@@ -90,5 +104,12 @@ tmx_wait yes "Overwrite existing TAMLET.INI file?" 30 || tmx_fail "no TAMLET.INI
 tmx_keys yes Enter
 finish yes
 cmp -s "$DISK/TAMLET.INI" "$INSTALLED/TAMLET.INI" || tmx_fail "Yes did not replace TAMLET.INI"
+
+# Elsewhere: the shipped TAMLET.INI must not tie the program to C:\TAMLET.
+install elsewhere 'c:\apps\tamlet'
+tmx_wait elsewhere "Create it?" || tmx_fail "no question for the missing destination" elsewhere
+tmx_keys elsewhere Enter
+finish elsewhere
+check_merge 'APPS\TAMLET'
 
 echo "install_flow: ok"

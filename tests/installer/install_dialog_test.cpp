@@ -72,11 +72,35 @@ TEST_F(InstallDialogTest, MissingDestinationAnsweredNoComesBack) {
 }
 
 TEST_F(InstallDialogTest, SourceDirectoryIsRefusedAsDestination) {
-  OkWithDestination("c:\\disk\\");
-  Script().Then(OnScreen(" Error! ")).Then(OnScreen("The destination directory is the source directory!"))
-      .Press(Key::kEnter);
-  EXPECT_EQ(CancelRun(), 1);
+  drive_.AddDrive('A', "DISK");  // the same host directory under another letter
+  ASSERT_EQ(dos::ChangeDrive('C'), 0);
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  for (const char* spelling : {"c:\\disk\\", "C:\\DISK\\..\\DISK", "a:\\"}) {
+    SCOPED_TRACE(spelling);
+    OkWithDestination(spelling);
+    Script().Then(OnScreen(" Error! ")).Then(OnScreen("The destination directory is the source directory!"))
+        .Press(Key::kEnter);
+    EXPECT_EQ(CancelRun(), 1);
+  }
   EXPECT_EQ(drive_.Read("DISK/TAMLET.INI"), "TAMLET.INI\r\n");
+}
+
+TEST_F(InstallDialogTest, NewSourceSelectsAgainAndReplacesTypedDestination) {
+  drive_.Write("MAIL/INSTALL.REF", "[FERNPOST]\r\n");
+  Script()
+      .Press(Key::kTab)
+      .Ctrl('Y')
+      .Type("c:\\mine")
+      .Press(Key::kShiftTab)
+      .Ctrl('Y')
+      .Type("c:\\mail")
+      .Press(Key::kTab)
+      .Then([] {
+        EXPECT_EQ(RowText(20, 47, 58), "C:\\FERNPOST ");
+        EXPECT_TRUE(FindText("Installing: Fernpost Offline Mail Reader").has_value());
+        EXPECT_TRUE(FindText("Total Files: 18").has_value()) << ScreenDump();
+      });
+  EXPECT_EQ(CancelRun(), 1);
 }
 
 TEST_F(InstallDialogTest, CancelButtonTerminates) {

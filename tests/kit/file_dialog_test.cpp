@@ -133,6 +133,25 @@ TEST_F(FileDialogTest, MovingInTheFileListCopiesTheNameAndEnterChoosesIt) {
   EXPECT_EQ(d.FileName(), "C:\\DATA\\JOB2.TML");
 }
 
+// The merge program binds Up and Down in the dialog table to its arrow
+// commands: the lists still move their highlight, elsewhere the arrows move
+// between controls.
+TEST_F(FileDialogTest, TheArrowCommandsOfTheMergeProgramMoveInTheLists) {
+  CommandTable& table = Commands(TableKind::kDialog);
+  table.Bind(Key::kUp, kCmdArrowUp);
+  table.Bind(Key::kDown, kCmdArrowDown);
+  FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+  keys_->Press(Key::kDown).Press(Key::kDown).Press(Key::kUp).Press(Key::kDown);
+  keys_->Press(Key::kTab).Press(Key::kDown).Press(Key::kEsc);
+  const int end = d.Run();
+  table.Bind(Key::kUp, kCmdNone);
+  table.Bind(Key::kDown, kCmdNone);
+  EXPECT_EQ(end, kCmdQuit);
+  EXPECT_EQ(d.Current(), kDirs);
+  EXPECT_EQ(Field(d, kName), "EMPTY\\*.TML");
+  EXPECT_EQ(static_cast<PickList&>(d.At(kFiles)).Highlighted(), 1);
+}
+
 TEST_F(FileDialogTest, TheDirectoryListShowsItsTargetAndChangesIntoIt) {
   FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
   keys_->Press(Key::kTab).Press(Key::kTab).Press(Key::kDown).Press(Key::kDown).Press(Key::kEsc);

@@ -1,6 +1,7 @@
 #include "kit/menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/commands.h"
 #include "kit/kit.h"
@@ -47,6 +48,7 @@ void Menu::SetCurrentCommand(int command) {
 int Menu::Process() {
   cancelled_ = false;
   quickPrefix_ = false;
+  pressed_ = false;
   if (!IsShown()) Draw();
   for (;;) {
     Paint();
@@ -112,6 +114,7 @@ int Menu::MouseStep(const Event& e) {
   switch (e.type) {
     case EventType::kMouseDown:
     case EventType::kMouseDrag:
+      if (e.type == EventType::kMouseDown) pressed_ = true;
       if (item >= 0) {
         current_ = item;
       } else if (e.type == EventType::kMouseDown && submenu_ &&
@@ -120,6 +123,8 @@ int Menu::MouseStep(const Event& e) {
       }
       return kCmdNone;
     case EventType::kMouseUp:
+      // A release whose press closed the window above the menu chooses nothing.
+      if (!std::exchange(pressed_, false)) return kCmdNone;
       return item >= 0 ? Choose(item) : kCmdNone;
     default:
       return kCmdNone;

@@ -56,6 +56,7 @@ class Menu : public Window {
   bool submenu_ = false;     // opened from another menu
   bool cancelled_ = false;
   bool quickPrefix_ = false;  // Ctrl-Q came, R or C follows
+  bool pressed_ = false;      // the left button went down in this run
 };
 
 }  // namespace kit

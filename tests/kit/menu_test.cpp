@@ -165,6 +165,12 @@ TEST_F(MenuTest, MouseClicksChooseEntriesAndAClickOutsideClosesTheSubmenu) {
   Script().Click(20, 8).Click(50, 9);  // Settings, then Defaults in the submenu
   EXPECT_EQ(menus.top.Process(), kDefaults);
 
+  // The release of a button that went down elsewhere (on the close box of a
+  // box that has just closed) chooses nothing.
+  Script().Push(Event::Mouse(kit::EventType::kMouseUp, 20, 6)).Press(Key::kEsc);
+  menus.top.Process();
+  EXPECT_TRUE(menus.top.Cancelled());
+
   menus.top.Draw();
   const std::vector<kit::Cell> before = AllCells();
   Script().Click(20, 8).Click(70, 20).RightClick(70, 20);

@@ -2,7 +2,9 @@
 
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
+#include "dialogs/path_utils.h"
 #include "dos/errors.h"
+#include "dos/path.h"
 #include "dos/textfile.h"
 #include "installer/catalogue.h"
 #include "installer/copy_file.h"
@@ -40,7 +42,10 @@ void RewriteAutoexec(const std::string& setLine, const std::string& prefix) {
 void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
   const ProductRow& row = CatalogueRow(state.ProductId);
   const std::string prefix = "SET " + row.SetVariable + "=";
-  const std::string setLine = prefix + state.DestinationPath;
+  // The directory in full: a relative destination would name nothing once the
+  // computer starts up again.
+  const std::string setLine =
+      prefix + dialogs::RemoveBackslash(dos::FullPath(dialogs::AddBackslash(state.DestinationPath)));
 
   screen.ShowInformation("A SET statement must be placed in your AUTOEXEC.BAT file in order for " +
                          row.DisplayName + " to run correctly.");

@@ -8,8 +8,8 @@
 namespace installer {
 
 // Offers the SET statement for the product's SetVariable and DestinationPath
-// and, on Yes, puts it first in C:\AUTOEXEC.BAT after saving the old file as
-// C:\AUTOEXEC.OLD. When that backup fails C:\AUTOEXEC.BAT is left as it is.
+// (in full) and, on Yes, puts it first in C:\AUTOEXEC.BAT after saving the old
+// file as C:\AUTOEXEC.OLD. When that backup fails C:\AUTOEXEC.BAT is left as it is.
 void UpdateAutoexec(const InstallState& state, StartScreen& screen);
 
 }  // namespace installer

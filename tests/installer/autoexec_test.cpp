@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/drives.h"
 #include "dos/file.h"
 #include "installer_fixture.h"
 
@@ -83,6 +84,16 @@ TEST_F(AutoexecTest, SecondInstallationReplacesTheFirstSetLine) {
   installer::UpdateAutoexec(state_, screen_);
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=E:\\MAIL2\r\nECHO OFF\r\n");
   EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n");
+}
+
+TEST_F(AutoexecTest, RelativeDestinationIsWrittenInFull) {
+  drive_.Write("WORK/MAIL/KEEP", "");
+  ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+  state_.DestinationPath = "MAIL";
+  Script().Then(OnScreen("SET FERNPOST=C:\\WORK\\MAIL")).Press(Key::kEnter, 2);
+  installer::UpdateAutoexec(state_, screen_);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=C:\\WORK\\MAIL\r\nECHO OFF\r\n");
 }
 
 TEST_F(AutoexecTest, FailedBackupLeavesTheFileAlone) {

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "kit/terminal_colors.h"
 #include "kit/terminal_keys.h"
@@ -212,14 +213,8 @@ void TerminalBackend::Take(int code) {
   }
 }
 
-Event TerminalBackend::WaitEvent() {
-  if (!active_) return Event::OfKey(Key::kEsc);
-  for (;;) {
-    if (pending_.empty()) {
-      const int code = ReadByte(-1);
-      if (code != ERR) Take(code);
-      continue;
-    }
+std::optional<Event> TerminalBackend::DecodePending() {
+  while (!pending_.empty()) {
     DecodedInput d = DecodeTerminalInput(pending_, false);
     if (d.used == 0) {
       const int code = ReadByte(kEscDelayMs);
@@ -233,15 +228,28 @@ Event TerminalBackend::WaitEvent() {
     // Nothing typed while the screen cannot be seen counts.
     if (d.event.type != EventType::kNone && !tooSmall_) return d.event;
   }
+  return std::nullopt;
 }
 
-bool TerminalBackend::EventWaiting() {
-  if (!active_) return false;
-  if (pending_.empty()) {
-    const int code = ReadByte(0);
+Event TerminalBackend::WaitEvent() {
+  if (!active_) return Event::OfKey(Key::kEsc);
+  for (;;) {
+    if (!peeked_) peeked_ = DecodePending();
+    if (peeked_) return *std::exchange(peeked_, std::nullopt);
+    const int code = ReadByte(-1);
     if (code != ERR) Take(code);
   }
-  return !pending_.empty();
+}
+
+// Only a whole event counts: a wheel turn or a sequence the kit does not know
+// waiting here would make DiscardKey block and then drop the next real key.
+bool TerminalBackend::EventWaiting() {
+  if (!active_) return false;
+  if (!peeked_) {
+    for (int code = ReadByte(0); code != ERR; code = ReadByte(0)) Take(code);
+    peeked_ = DecodePending();
+  }
+  return peeked_.has_value();
 }
 
 void TerminalBackend::Sleep(uint16_t ms) { napms(ms); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kit/backend.h"
@@ -34,6 +35,9 @@ class TerminalBackend : public Backend {
   TerminalBackend(FILE* in, FILE* out, screen* s);
   int ReadByte(int timeoutMs);  // ERR when nothing came in time
   void Take(int code);          // a byte for the decoder, or a resize
+  // The next event in the bytes read so far (the rest of an unfinished
+  // sequence may come within the escape delay); none when they run out.
+  std::optional<Event> DecodePending();
   void DrawCell(int index, Cell c);
   short PairFor(int fg, int bg);
   void OnResize();
@@ -52,6 +56,7 @@ class TerminalBackend : public Backend {
   bool tooSmall_ = false;
   const CellScreen* last_ = nullptr;  // repainted after a resize
   std::string pending_;               // bytes read but not decoded yet
+  std::optional<Event> peeked_;       // decoded by EventWaiting, not yet delivered
 };
 
 }  // namespace kit

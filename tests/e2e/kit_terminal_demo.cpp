@@ -1,5 +1,6 @@
 // A framed window in a real terminal that names every event it receives, for
-// the terminal smoke test. Esc ends it.
+// the terminal smoke test. Ctrl-W pauses, then tells whether an event waits.
+// Esc ends it.
 #include <cstdio>
 #include <string>
 
@@ -64,6 +65,11 @@ int main() {
   for (;;) {
     const kit::Event e = kit::ReadEvent();
     if (e.IsKey(kit::Key::kEsc)) break;
+    if (e.type == kit::EventType::kKey && e.key == kit::Key::kCtrl && e.ch == 'W') {
+      kit::Delay(300);
+      w.WriteAt(2, 5, kit::KeyWaiting() ? "Waiting yes" : "Waiting no ", 0x70);
+      continue;
+    }
     int code = 0;
     std::string text = w.HandleFrameMouse(e, &code)
                            ? "Window at " + std::to_string(w.Interior().x1) + "," + std::to_string(w.Interior().y1)

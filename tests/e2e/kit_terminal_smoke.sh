@@ -35,6 +35,14 @@ tmx_type demo $'\e[<0;35;8m'
 tmx_wait demo "Window at 25,9" 5 || tmx_fail "drag"
 [[ $(tmx_capture demo | sed -n 8p) == "                       ┌"* ]] || tmx_fail "frame not at its new place" demo
 
+# Input waiting counts only when it is an event: a wheel turn is not one, and
+# must not make the next dialog wait for a key and drop it.
+tmx_type demo $'\x17\e[<64;30;10M'
+tmx_wait demo "Waiting no" 5 || tmx_fail "a wheel turn counted as a waiting event" demo
+tmx_type demo $'\x17a'
+tmx_wait demo "Waiting yes" 5 || tmx_fail "a waiting key was not seen" demo
+tmx_wait demo "Char a" 5 || tmx_fail "the waiting key was lost" demo
+
 tmx_keys demo Escape
 [ "$(tmx_exit_code demo)" = 0 ] || tmx_fail "exit code" demo
 tmx_expect demo "shell-before" "the shell's screen did not come back"

@@ -42,7 +42,9 @@ void InitKit() {
     // However the program ends, the user gets the shell's screen back.
     static bool registered = false;
     if (!registered) registered = std::atexit(&ShutdownKit) == 0;
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, &LeaveScreenOnSignal);
+    // SIGINT too: the keyboard cannot send it in raw mode, but kill can, and
+    // ncurses' own handler would leave the mouse reports on.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(sig, &LeaveScreenOnSignal);
   } else {
     UseBackend(std::make_unique<ConsoleBackend>());
   }

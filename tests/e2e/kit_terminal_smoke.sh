@@ -49,6 +49,19 @@ tmx_expect demo "shell-before" "the shell's screen did not come back"
 tmx_expect demo "kit demo ended"
 tmx_capture demo | grep -qF "Smoke" && tmx_fail "the window stayed on the shell's screen" demo
 
+# Killed from outside, the program still gives the shell its screen back,
+# with the mouse reports off.
+for sig in TERM INT HUP QUIT; do
+  tmx_start "kill$sig" 80 25 "echo shell-before; $DEMO"
+  tmx_wait "kill$sig" " Smoke " || tmx_fail "the window did not open" "kill$sig"
+  kill -"$sig" "$(pgrep -P "$(tmx display -p -t "kill$sig" '#{pane_pid}')" -f kit_terminal_demo)"
+  tmx_wait "kill$sig" "[exit " 5 || tmx_fail "SIG$sig did not end the program" "kill$sig"
+  [ "$(tmx display -p -t "kill$sig" '#{alternate_on}#{mouse_any_flag}')" = 00 ] ||
+    tmx_fail "after SIG$sig: alternate screen or mouse reports still on" "kill$sig"
+  tmx_expect "kill$sig" "shell-before" "after SIG$sig the shell's screen did not come back"
+  tmx_kill "kill$sig"
+done
+
 tmx_start small 60 20 "$DEMO"
 [ "$(tmx_exit_code small)" = 1 ] || tmx_fail "a small terminal must end with 1" small
 tmx_expect small "needs at least 80 x 25"

@@ -42,7 +42,13 @@ std::string RemoveBackslash(std::string_view text) {
 }
 
 void ShortenTo83(std::string* path) {
+  // The full path drops a trailing separator, yet "C:\PROG\", "C:", "..\.."
+  // and "" name a directory and no file.
+  const size_t last = path->find_last_of("\\/:");
+  const std::string lastPart = last == std::string::npos ? *path : path->substr(last + 1);
+  const bool namesDirectory = lastPart.empty() || lastPart == "." || lastPart == "..";
   std::string full = dos::FullPath(*path);
+  if (namesDirectory) full = AddBackslash(full);
   for (char& c : full) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

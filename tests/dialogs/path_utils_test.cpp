@@ -56,6 +56,10 @@ TEST_F(ShortenTo83Test, ExpandsUpperCasesAndCuts) {
       {"..\\x.tml", "C:\\X.TML"},
       {"c:\\work\\sub\\..\\a.b.c", "C:\\WORK\\A.C"},  // name to the first dot, extension after the last
       {"C:\\", "C:\\"},
+      {"c:\\work\\", "C:\\WORK\\"},  // a directory names no file
+      {"C:", "C:\\WORK\\"},
+      {"", "C:\\WORK\\"},
+      {".", "C:\\WORK\\"},
       {"\x84x.txt", "C:\\WORK\\\x84X.TXT"},  // only a-z change case
   };
   for (const Case& c : cases) {

@@ -69,6 +69,9 @@ TEST_F(JobSettingsDialogTest, IncompleteNamesAreReportedInOrderWithTheCursorOnTh
   struct Case { const char* background; const char* input; const char* output; const char* message; int row; };
   const Case cases[] = {
       {"C:\\", "C:\\", "C:\\", "Background Filename field is not complete!", kBackgroundRow},
+      // A new job's names are the program directory, which need not be the root.
+      {"C:\\PROG\\", "C:\\PROG\\", "C:\\PROG\\", "Background Filename field is not complete!", kBackgroundRow},
+      {"A", "", "C", "Input Filename field is not complete!", kInputRow},
       {"C:\\DATA\\.TXT", "B", "C", "Background Filename field is not complete!", kBackgroundRow},
       {"A", "  ", "C", "Input Filename field is not complete!", kInputRow},
       {"A", "B", "C:\\", "Output Filename field is not complete!", kOutputRow},

@@ -34,9 +34,11 @@ void LeaveScreenOnSignal(int sig) {
 
 }  // namespace
 
-void InitKit() {
+void InitKit(ScreenNeed need) {
   std::unique_ptr<TerminalBackend> terminal;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) terminal = TerminalBackend::Open();
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    terminal = TerminalBackend::Open(need == ScreenNeed::kRequired);
+  }
   if (terminal) {
     UseBackend(std::move(terminal));
     // However the program ends, the user gets the shell's screen back.

@@ -9,10 +9,15 @@ namespace kit {
 
 class HeadlessBackend;
 
+// Whether a program can do its work without a screen (batch runs can: their
+// boxes then go to standard error).
+enum class ScreenNeed { kRequired, kOptional };
+
 // Picks the terminal backend when standard input and output are terminals,
 // otherwise the console backend. A terminal smaller than 80 x 25 gets a clear
-// message and exit code 1.
-void InitKit();
+// message and then, when the screen is required, exit code 1; otherwise the
+// console backend.
+void InitKit(ScreenNeed need = ScreenNeed::kRequired);
 // Tests: a fresh headless backend and a cleared screen.
 HeadlessBackend& UseHeadless();
 void UseBackend(std::unique_ptr<Backend> backend);

@@ -25,11 +25,13 @@ constexpr int kEscDelayMs = 25;
 constexpr const char* kMouseOn = "\033[?1000h\033[?1002h\033[?1006h";
 constexpr const char* kMouseOff = "\033[?1006l\033[?1002l\033[?1000l";
 
-[[noreturn]] void TooSmall(int cols, int rows) {
+void ReportTooSmall(int cols, int rows, bool mustFit) {
   std::fprintf(stderr,
-               "%s: the terminal has %d x %d characters; this program needs at least %d x %d.\n",
+               mustFit ? "%s: the terminal has %d x %d characters; this program needs at least %d x %d.\n"
+                       : "%s: the terminal has %d x %d characters, fewer than %d x %d; "
+                         "messages go to standard error.\n",
                program_invocation_short_name, cols, rows, kScreenCols, kScreenRows);
-  std::exit(1);
+  if (mustFit) std::exit(1);
 }
 
 // The cells go out as UTF-8 whatever the user's locale says.
@@ -48,7 +50,7 @@ int Scale(uint8_t v) { return v * 1000 / 255; }
 
 }  // namespace
 
-std::unique_ptr<TerminalBackend> TerminalBackend::Open() {
+std::unique_ptr<TerminalBackend> TerminalBackend::Open(bool mustFit) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return nullptr;
   FILE* out = std::fopen("/dev/tty", "w");
@@ -63,7 +65,10 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open() {
   winsize ws{};
   if (ioctl(fileno(out), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
       (ws.ws_col < kScreenCols || ws.ws_row < kScreenRows)) {
-    TooSmall(ws.ws_col, ws.ws_row);
+    std::fclose(out);
+    std::fclose(in);
+    ReportTooSmall(ws.ws_col, ws.ws_row, mustFit);
+    return nullptr;
   }
   UseUtf8Locale();
   SCREEN* s = newterm(term, out, in);
@@ -76,7 +81,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open() {
   if (COLS < kScreenCols || LINES < kScreenRows) {
     const int cols = COLS, rows = LINES;
     backend->Shutdown();
-    TooSmall(cols, rows);
+    ReportTooSmall(cols, rows, mustFit);
+    return nullptr;
   }
   return backend;
 }

@@ -17,9 +17,10 @@ namespace kit {
 class TerminalBackend : public Backend {
  public:
   // Null when there is no usable terminal (no /dev/tty, TERM unknown or
-  // "dumb"). A terminal smaller than 80 x 25 ends the program: a message on
-  // standard error and exit code 1.
-  static std::unique_ptr<TerminalBackend> Open();
+  // "dumb"). A terminal smaller than 80 x 25 gets a message on standard
+  // error and, when `mustFit`, ends the program with exit code 1; otherwise
+  // the answer is null too.
+  static std::unique_ptr<TerminalBackend> Open(bool mustFit);
   ~TerminalBackend() override;
 
   bool HasScreen() const override { return true; }

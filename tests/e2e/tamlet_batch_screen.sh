@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `tamlet JOB1` in a terminal, in a program directory without TAMLET.INI: the
 # backdrop and the " Information " box, its text, frame and colours; Enter
-# lets the job run, and the shell's screen comes back with exit code 0.
+# lets the job run, and the shell's screen comes back with exit code 0. In a
+# terminal smaller than 80 x 25 the job still runs, its boxes on standard error.
 # Arguments: BUILD_DIR SOURCE_DIR.
 set -u
 BUILD=$1
@@ -100,4 +101,11 @@ tmx_expect batch "shell-before" "the shell's screen did not come back"
 tmx_capture batch | grep -qF "Tamlet  Tamlet" && tmx_fail "the backdrop stayed on the shell's screen" batch
 [ -f "$work/TAMLET.INI" ] || tmx_fail "TAMLET.INI was not created"
 [ "$(cat "$work/OUT.TXT")" = $'Dear Ann ,\r' ] || tmx_fail "output: $(od -c "$work/OUT.TXT")"
+tmx_kill batch
+
+rm "$work/OUT.TXT"
+tmx_start small 70 20 "cd '$work' && '$TAMLET' JOB1"
+[ "$(tmx_exit_code small)" = 0 ] || tmx_fail "exit code in a small terminal" small
+tmx_expect small "fewer than 80 x 25; messages go to standard error" "no note about the size"
+[ "$(cat "$work/OUT.TXT")" = $'Dear Ann ,\r' ] || tmx_fail "the job did not run in a small terminal" small
 echo "tamlet batch screen: ok"

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   // After the help request, so that its lines stay on the user's screen and
   // help needs no drive map.
   dos::InitDrives();
-  kit::InitKit();
+  kit::InitKit(arguments.empty() ? kit::ScreenNeed::kRequired : kit::ScreenNeed::kOptional);
   dialogs::ResetScreen();
   if (arguments.empty() && !kit::HasScreen()) {
     std::fputs("tamlet: the interactive menu needs a terminal\n"

@@ -14,13 +14,13 @@ constexpr int kPatternWidth = 76;
 constexpr uint8_t kPatternAttr = 0x08;
 
 constexpr const char* kMakerLines[] = {
-    "Copyright 1992-1994",
-    "Kora Software Ltd.",
-    "14 Alder Row",
-    "Fenwick, Marlshire FW4 2RT",
-    "Tel 0150 555 0132  Fax 0150 555 0133",
-    "BBS 0150 555 0190",
-    "All rights reserved.",
+    "Copyright (c) 1990-94",
+    "KORA Software",
+    "1207 Larkfield Road, Suite 4",
+    "Millbrook, OR 97999",
+    "Voice (555) 013-2210",
+    "Fax (555) 013-2211",
+    "BBS (555) 013-2299",
 };
 
 // Row r (from 0) of the pattern: the text from its k-th character onwards,

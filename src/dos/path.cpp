@@ -54,7 +54,10 @@ std::string UpperCase(const std::string& s) {
   return out;
 }
 
-std::string FullPath(const std::string& dosPath) {
+std::string FullPath(const std::string& name) {
+  // DOS names end at a NUL, as DOS reads them; a NUL kept here would hide a
+  // ".." from the resolution below and let the host see it above the root.
+  const std::string dosPath = name.substr(0, name.find('\0'));
   char drive = CurrentDrive();
   std::string rest = dosPath;
   if (dosPath.size() >= 2 && dosPath[1] == ':' && std::isalpha(static_cast<unsigned char>(dosPath[0]))) {

@@ -12,6 +12,7 @@ std::string UpperCase(const std::string& s);
 // current directory added, "." and ".." resolved (never above the root),
 // separators made '\'. Letter case is kept; trailing dots of a name go
 // ("JOB1." is JOB1). A bare drive "D:" gives that drive's current directory.
+// A NUL ends the path, as in DOS.
 std::string FullPath(const std::string& dosPath);
 
 // 8.3 validity of one name component (upper or lower case letters allowed).

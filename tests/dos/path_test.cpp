@@ -1,10 +1,12 @@
 // Upper-case rule, full-path expansion and resolution to host paths.
+#include <filesystem>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
 #include "dos/errors.h"
+#include "dos/file.h"
 #include "dos/path.h"
 #include "support/temp_drive.h"
 
@@ -90,6 +92,19 @@ TEST_F(FullPathTest, ExpandsAndResolvesOnTheHost) {
                                               : (c.host[0] ? drive_.Host(c.host) : drive_.root());
     EXPECT_EQ(host.host, want);
   }
+}
+
+// A NUL ends the name as it does in DOS; kept, it would hide a ".." from the
+// expansion and reach the host directory above the drive.
+TEST_F(FullPathTest, ANulEndsThePathSoNothingReachesAboveTheRoot) {
+  using namespace std::string_literals;
+  ASSERT_EQ(dos::ToHost("C:\\..\0"s).host, drive_.root());  // before anything below may touch it
+  EXPECT_EQ(dos::FullPath("C:\\..\0\\ETC"s), "C:\\");
+  EXPECT_EQ(dos::FullPath("here.txt\0junk"s), "C:\\WORK\\SUB\\here.txt");
+  ASSERT_EQ(dos::ChangeDirectory("C:\\..\0"s), dos::kOk);
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\");
+  EXPECT_EQ(std::filesystem::current_path().string(), drive_.root());
+  EXPECT_EQ(dos::SetAttributes("C:\\..\0"s, dos::kAttrReadOnly), dos::kAccessDenied);  // the root itself
 }
 
 TEST_F(FullPathTest, ExistsTellsWhetherTheLastComponentIsThere) {

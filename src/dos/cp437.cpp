@@ -76,6 +76,12 @@ bool DecodeUtf8(const std::string& s, size_t* i, char32_t* cp) {
     }
     value = value << 6 | (next & 0x3F);
   }
+  // An overlong form would let a host name pass for another ("\xC1\x81" for "A").
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kLeast[length]) {
+    ++*i;
+    return false;
+  }
   *i += length;
   *cp = value;
   return true;

@@ -42,6 +42,7 @@ TEST(Cp437, RoundTripsEveryByteAndMarksWhatHasNoForm) {
   EXPECT_EQ(dos::Utf8ToCp437(dos::Cp437ToUtf8(all)), all);
   EXPECT_EQ(dos::Cp437ToUtf8("caf\x82"), "caf\xC3\xA9");
   EXPECT_EQ(dos::Utf8ToCp437("\xE6\x97\xA5-\xFF"), "_-_");  // no CP437 form, malformed byte
+  EXPECT_EQ(dos::Utf8ToCp437("\xC1\x81.\xC0\xAE"), "__.__");  // overlong forms of "A" and "." spell neither
 }
 
 class FullPathTest : public testing_support::DriveTest {

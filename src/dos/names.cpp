@@ -95,9 +95,18 @@ class AliasNumbers {
   std::map<std::string, int> highest_;
 };
 
+// The aliases handed out so far, per host directory and host name. A name
+// keeps its alias while others come and go, so that a name shown in one
+// listing (or kept as a job's file name) does not come to mean another file.
+std::map<std::string, std::map<std::string, std::string>>& HandedOut() {
+  static std::map<std::string, std::map<std::string, std::string>> aliases;
+  return aliases;
+}
+
 // Names that are valid 8.3 claim their upper-case form first, in sorted order;
-// the rest (and later names of the same upper-case form) get ~N aliases.
-std::vector<HostEntry> NameTable(const std::vector<std::string>& sortedNames) {
+// the rest (and later names of the same upper-case form) keep the alias they
+// had, or get a new ~N alias, one more than the highest in use.
+std::vector<HostEntry> NameTable(const std::string& hostDir, const std::vector<std::string>& sortedNames) {
   std::vector<HostEntry> table;
   std::set<std::string> taken;
   AliasNumbers numbers;
@@ -113,7 +122,19 @@ std::vector<HostEntry> NameTable(const std::vector<std::string>& sortedNames) {
       needAlias.push_back(table.size() - 1);
     }
   }
+  std::map<std::string, std::string>& handed = HandedOut()[hostDir];
+  std::vector<size_t> fresh;
   for (size_t index : needAlias) {
+    auto it = handed.find(table[index].host);
+    if (it != handed.end() && taken.insert(it->second).second) {
+      table[index].dos = it->second;
+    } else {
+      fresh.push_back(index);
+    }
+  }
+  // Numbers of names gone since count too: one that comes back finds its alias free.
+  for (const auto& kept : handed) numbers.Note(kept.second);
+  for (size_t index : fresh) {
     std::string base, ext;
     AliasParts(table[index].host, &base, &ext);
     int number = numbers.Highest(base) + 1;
@@ -121,6 +142,7 @@ std::vector<HostEntry> NameTable(const std::vector<std::string>& sortedNames) {
     table[index].dos = MakeAlias(base, number, ext);
     taken.insert(table[index].dos);
     numbers.Note(table[index].dos);
+    handed[table[index].host] = table[index].dos;
   }
   return table;
 }
@@ -143,7 +165,7 @@ bool FindHostEntry(const std::string& hostDir, const std::string& component, std
     }
   }
   if (component.find('~') == std::string::npos) return false;
-  for (const HostEntry& entry : NameTable(names)) {
+  for (const HostEntry& entry : NameTable(hostDir, names)) {
     if (entry.dos == wanted) {
       *hostName = entry.host;
       return true;
@@ -169,7 +191,7 @@ std::string HostParent(const std::string& hostPath) {
   return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
-std::vector<HostEntry> ListDirectory(const std::string& hostDir) { return NameTable(ReadNames(hostDir)); }
+std::vector<HostEntry> ListDirectory(const std::string& hostDir) { return NameTable(hostDir, ReadNames(hostDir)); }
 
 std::string DosNameOf(const std::string& hostDir, const std::string& hostName) {
   if (IsDotName(hostName)) return "";
@@ -180,7 +202,7 @@ std::string DosNameOf(const std::string& hostDir, const std::string& hostName) {
   if (!std::binary_search(names.begin(), names.end(), hostName)) {
     names.insert(std::lower_bound(names.begin(), names.end(), hostName), hostName);
   }
-  for (const HostEntry& entry : NameTable(names)) {
+  for (const HostEntry& entry : NameTable(hostDir, names)) {
     if (entry.host == hostName) return entry.dos;
   }
   return "";

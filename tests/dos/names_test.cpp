@@ -58,6 +58,27 @@ TEST_F(DriveTest, AliasNumbersFollowTheHighestInUseAndCutTheBaseForWideNumbers) 
   EXPECT_EQ(dos::ToHost("QUART~11.TXT").host, drive_.Host("Quarterly 6.txt"));
 }
 
+// A name chosen from one listing must still mean that file after the host
+// directory changed: a new long name sorting first takes no alias from it.
+TEST_F(DriveTest, AnAliasKeepsItsFileWhileOtherNamesComeAndGo) {
+  drive_.Write("Quarterly report.txt", "report");
+  drive_.Write("Quarterly summary.txt", "summary");
+  EXPECT_EQ(Listing("QUARTE*.*"), (std::vector<std::string>{"QUARTE~1.TXT", "QUARTE~2.TXT"}));
+
+  drive_.Write("Quarterly appendix.txt", "appendix");
+  std::filesystem::remove(drive_.Host("Quarterly summary.txt"));
+  drive_.Write("Quarterly tables.txt", "tables");
+  EXPECT_EQ(dos::ToHost("QUARTE~1.TXT").host, drive_.Host("Quarterly report.txt"));
+  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly appendix.txt"), "QUARTE~3.TXT");
+  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly tables.txt"), "QUARTE~4.TXT");
+  EXPECT_FALSE(dos::ToHost("QUARTE~2.TXT").exists);  // gone with its file, handed to no other
+
+  drive_.Write("Quarterly summary.txt", "back");
+  EXPECT_EQ(Listing("QUARTE*.*"),
+            (std::vector<std::string>{"QUARTE~1.TXT", "QUARTE~2.TXT", "QUARTE~3.TXT", "QUARTE~4.TXT"}));
+  EXPECT_EQ(dos::ToHost("QUARTE~2.TXT").host, drive_.Host("Quarterly summary.txt"));
+}
+
 TEST_F(DriveTest, SpellingsOfOneUpperCaseNameShareItInSortedOrder) {
   drive_.Write("README.TXT", "upper");
   drive_.Write("readme.txt", "lower");

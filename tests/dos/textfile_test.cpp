@@ -120,14 +120,19 @@ TEST_F(DriveTest, WriterBuffersCreatesAndAppendsOverCtrlZ) {
   EXPECT_EQ(writer.Write("x"), kFileNotOpen);
 }
 
-TEST(TextWriterFull, WritingToAFullDeviceAnswersDiskWriteError) {
-  testing_support::TempDrive drive("D=/dev");
+class TextWriterFull : public DriveTest {
+ protected:
+  void TearDown() override { FailWritesAfter(-1); }
+};
+
+TEST_F(TextWriterFull, WritingToAFullDiskAnswersDiskWriteError) {
   TextWriter writer;
-  ASSERT_EQ(writer.Create("D:\\FULL"), kOk);
+  ASSERT_EQ(writer.Create("FULL.TXT"), kOk);
+  FailWritesAfter(0);
   ASSERT_EQ(writer.Write("fits in the buffer"), kOk);
   EXPECT_EQ(writer.Close(), kDiskWriteError);
 
-  ASSERT_EQ(writer.Create("D:\\FULL"), kOk);
+  ASSERT_EQ(writer.Create("FULL.TXT"), kOk);
   EXPECT_EQ(writer.Write(std::string(TextWriter::kBufferSize * 2, 'x')), kDiskWriteError);
   EXPECT_EQ(writer.Write("more"), kDiskWriteError);  // the first error sticks
   EXPECT_EQ(writer.Close(), kDiskWriteError);

@@ -42,6 +42,8 @@ int WriteTemporary(int fd, const HostFile& old, const std::string& contents) {
     return ErrorFromErrno(errno, true);
   }
   if (int err = WriteAll(fd, contents.data(), contents.size()); err != 0) return ErrorFromErrno(err, true);
+  // On the disk before it takes the old file's name, so that a crash cannot leave that name empty.
+  if (fsync(fd) != 0) return ErrorFromErrno(errno, true);
   return kOk;
 }
 

@@ -61,6 +61,18 @@ TEST_F(HelpcCommandLine, UnreadableFilesAndBadUsageFail) {
   EXPECT_EQ(Run({Path("ok.src"), "-o", Path("no/such/dir/OUT.HLP")}), 1);
   EXPECT_NE(err_.str().find("cannot write the file"), std::string::npos);
 
+  // A directory opens as a stream on this system but reads as nothing: it is
+  // neither an empty source nor a place to write to.
+  drive_.Write("dir/x", "");
+  EXPECT_EQ(Run({Path("dir"), "-o", Path("OUT.HLP")}), 1);
+  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file\n");
+  EXPECT_FALSE(drive_.Exists("OUT.HLP"));
+  EXPECT_EQ(Run({"--dump", Path("dir")}), 1);
+  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file\n");
+  EXPECT_EQ(Run({Path("ok.src"), "-o", Path("dir")}), 1);
+  EXPECT_EQ(err_.str(), Path("dir") + ": cannot write the file\n");
+  EXPECT_FALSE(drive_.Exists("dir.tmp"));
+
   for (const auto& args : std::vector<std::vector<std::string>>{{}, {"a"}, {"a", "b", "c"}}) {
     EXPECT_EQ(Run(args), 1);
     EXPECT_NE(err_.str().find("usage: tamlet-helpc SOURCE -o FILE.HLP"), std::string::npos);

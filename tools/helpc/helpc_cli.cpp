@@ -1,6 +1,7 @@
 #include "helpc/helpc_cli.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,7 +18,11 @@ constexpr const char* kUsage =
     "       tamlet-helpc --dump FILE.HLP      print a help file as help source\n";
 
 // The compiler is a build tool: it reads and writes host paths directly.
+// A directory opens as a stream here and reads as nothing, so it is refused
+// before it could pass for an empty file.
 bool ReadHostFile(const std::string& path, std::string* bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream text;
@@ -38,7 +43,9 @@ bool WriteHostFile(const std::string& path, const std::string& bytes) {
       return false;
     }
   }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
 }
 
 std::string StatusText(int status) {

@@ -156,6 +156,19 @@ TEST_F(HelpTest, AHelpFileThatCannotServeTheRequestIsReportedAndTheScreenGoesOn)
   }
 }
 
+// Emphasised words that looked like cross-references would be taken for
+// links that cannot be followed.
+TEST(HelpColours, EmphasisStandsApartFromTextAndCrossReferences) {
+  using kit::Role;
+  const kit::ColorSet& colours = dialogs::MessageColours;
+  for (Role emphasis : {Role::kHelp1, Role::kHelp2, Role::kHelp3}) {
+    for (Role other : {Role::kText, Role::kXref, Role::kSelXref}) {
+      EXPECT_NE(colours[emphasis], colours[other])
+          << static_cast<int>(emphasis) << " and " << static_cast<int>(other);
+    }
+  }
+}
+
 TEST_F(HelpTest, EveryEntryOfTheShippedIndexShowsItsTopic) {
   ASSERT_FALSE(file_.Index().empty());
   for (uint16_t topic : file_.Index()) {

@@ -42,6 +42,33 @@ TEST_F(TamletHelp, FitsTheWindow) {
   }
 }
 
+std::string TopicText(const kit::HelpTopic& topic) {
+  std::string text;
+  for (const kit::HelpPage& page : topic.pages) {
+    for (const kit::HelpLine& line : page.lines) {
+      for (const kit::HelpRun& run : line.runs) text += run.text;
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+// The log is the only trace of a batch run: its topic shows every line the
+// program can write there.
+TEST_F(TamletHelp, TheActivityLogTopicShowsEveryMessageOfTheLog) {
+  ASSERT_EQ(file_.LoadTopic(25), 0);
+  ASSERT_EQ(file_.CurrentTopic().name, "Activity Log");
+  const std::string text = TopicText(file_.CurrentTopic());
+  for (const char* message : {"Tamlet Process Started.", "Tamlet Process Completed.",
+                              "The background file ... does not exist!",
+                              "The input file ... does not exist!",
+                              "The output file ... is the same as the background file!",
+                              "The output file ... is the same as the input file!",
+                              "Command line filename does not exist: ..."}) {
+    EXPECT_NE(text.find(message), std::string::npos) << message;
+  }
+}
+
 TEST_F(TamletHelp, EveryIndexEntryAndCrossReferenceLoads) {
   std::set<uint16_t> present;
   for (uint32_t n = 1; n <= file_.Header().highestTopic; ++n) {

@@ -120,8 +120,9 @@ TEST_F(HelpTest, F1InTheFileSelectionDialogShowsTheTopicIndex) {
 }
 
 TEST_F(HelpTest, AHelpFileThatCannotServeTheRequestIsReportedAndTheScreenGoesOn) {
-  std::string badIdentifier = shipped_;
+  std::string badIdentifier = shipped_, tooBig = shipped_;
   badIdentifier[0] = 'X';
+  tooBig[6] = tooBig[7] = '\xFF';  // a text buffer larger than one block
   struct Case {
     const char* what;
     std::optional<std::string> file;
@@ -133,6 +134,7 @@ TEST_F(HelpTest, AHelpFileThatCannotServeTheRequestIsReportedAndTheScreenGoesOn)
       {"wrong identifier", badIdentifier, 10, "Could not initialize help window.  Error=8220"},
       {"shorter than its header", shipped_.substr(0, 20), 10,
        "Could not initialize help window.  Error=100"},
+      {"too big for memory", tooBig, 10, "Could not initialize help window.  Error=8"},
       {"topic above the highest", shipped_, 999, "Error = 18221"},
       {"absent topic", shipped_, 4, "Error = 18221"},
   };
@@ -145,7 +147,7 @@ TEST_F(HelpTest, AHelpFileThatCannotServeTheRequestIsReportedAndTheScreenGoesOn)
     Script()
         .Then([&] {
           EXPECT_TRUE(Shows(" Error! "));
-          EXPECT_TRUE(Shows(c.text));
+          EXPECT_TRUE(Shows(c.text + " ")) << c.text;  // the whole number
         })
         .Press(Key::kF1)  // help over the box would be help over help
         .Then([] { EXPECT_FALSE(Shows("Topic Index")); })

@@ -178,6 +178,13 @@ TEST(HelpCompiler, BadSourceGivesMessagesWithLineNumbers) {
   }
 }
 
+TEST(HelpCompiler, ACharacterTypedInUtf8GetsOneMessage) {
+  Diagnostics diagnostics;
+  std::string bytes;
+  EXPECT_FALSE(helpc::CompileHelp(".topic 1 A\ncaf\xC3\xA9 \xE2\x82\xAC\n", &bytes, &diagnostics));
+  EXPECT_EQ(diagnostics.size(), 2u);
+}
+
 TEST(HelpCompiler, LongNamesAndTopicsBeyondTheFormatAreErrors) {
   Diagnostics names;
   std::string bytes;

@@ -86,6 +86,8 @@ void MarkupParser::Character(const SourceText& source, size_t* i, bool paragraph
     Error(line, "control character " + std::to_string(c) + ": write it as \\xHH");
   } else if (c >= 0x80) {
     Error(line, "character above 127: write it as \\xHH (code page 437)");
+    // One message for a character typed in UTF-8, not one per byte.
+    while (*i < text.size() && (static_cast<uint8_t>(text[*i]) & 0xC0) == 0x80) ++*i;
   } else {
     items->push_back({TextItem::kChar, static_cast<char>(c)});
   }

@@ -29,8 +29,6 @@ enum HotSpotCode : int { kHotMove = 7, kHotResize = 8, kHotZoom = 9, kHotClose =
 enum KitStatus : int {
   kStatusOk = 0,
   kStatusNoMemory = 8,
-  kStatusBadHelpFile = 8220,
-  kStatusNoTopic = 18221,
 };
 
 class Window {

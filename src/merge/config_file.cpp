@@ -13,47 +13,44 @@ namespace merge {
 
 namespace {
 
-using merge::ConfigurationRecord;
-using merge::SettingField;
-
 // In the order the file holds them (alphabetical).
 std::array<SettingField, 14> ConfigurationFields(ConfigurationRecord& c) {
   return {
-      merge::CharacterSetting("AlphaSubstitute=", &c.AlphaSubstitute),
-      merge::NameSetting("BackgroundName=", &c.BackgroundName),
-      merge::NumberSetting("ExplodeDelay=", &c.ExplodeDelay),
-      merge::CharacterSetting("FieldDelimiter=", &c.FieldDelimiter),
-      merge::NameSetting("InputName=", &c.InputName),
-      merge::NameSetting("LogFileName=", &c.LogFileName),
-      merge::CharacterSetting("NumSubstitute=", &c.NumSubstitute),
-      merge::NameSetting("OutputName=", &c.OutputName),
-      merge::CharacterSetting("PadCharacter=", &c.PadCharacter),
-      merge::CodeSetting("PostFileCode=", &c.PostFileCode),
-      merge::CodeSetting("PreFileCode=", &c.PreFileCode),
-      merge::CharacterSetting("TextDelimiter=", &c.TextDelimiter),
-      merge::BooleanSetting("UseActivityLog=", &c.UseActivityLog),
-      merge::BooleanSetting("UseDelimitedFile=", &c.UseDelimitedFile),
+      CharacterSetting("AlphaSubstitute=", &c.AlphaSubstitute),
+      NameSetting("BackgroundName=", &c.BackgroundName),
+      NumberSetting("ExplodeDelay=", &c.ExplodeDelay),
+      CharacterSetting("FieldDelimiter=", &c.FieldDelimiter),
+      NameSetting("InputName=", &c.InputName),
+      NameSetting("LogFileName=", &c.LogFileName),
+      CharacterSetting("NumSubstitute=", &c.NumSubstitute),
+      NameSetting("OutputName=", &c.OutputName),
+      CharacterSetting("PadCharacter=", &c.PadCharacter),
+      CodeSetting("PostFileCode=", &c.PostFileCode),
+      CodeSetting("PreFileCode=", &c.PreFileCode),
+      CharacterSetting("TextDelimiter=", &c.TextDelimiter),
+      BooleanSetting("UseActivityLog=", &c.UseActivityLog),
+      BooleanSetting("UseDelimitedFile=", &c.UseDelimitedFile),
   };
 }
 
 }  // namespace
 
 void ReadConfiguration() {
-  merge::SetConfigurationDefaults();
-  const std::string& name = merge::ConfigFileName;
+  SetConfigurationDefaults();
+  const std::string& name = ConfigFileName;
   if (!dialogs::FileExists(name)) {
     dialogs::OkBox(" Information ", "The file " + name + " could not be found!  " +
                                         "Tamlet will create a new one for you.");
     WriteConfiguration();
     return;
   }
-  merge::ReadSettings(name, ConfigurationFields(merge::Configuration));
+  ReadSettings(name, ConfigurationFields(Configuration));
 }
 
 void WriteConfiguration() {
-  const std::string version = std::string("INIVersion=") + merge::kConfigurationVersion;
+  const std::string version = std::string("INIVersion=") + kConfigurationVersion;
   const std::array<std::string_view, 3> header = {version, "", "[OPTIONS]"};
-  merge::WriteSettings(merge::ConfigFileName, header, ConfigurationFields(merge::Configuration));
+  WriteSettings(ConfigFileName, header, ConfigurationFields(Configuration));
 }
 
 }  // namespace merge

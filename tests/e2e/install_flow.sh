@@ -8,15 +8,9 @@
 # one installs into a directory of the user's choosing, where the installed
 # program must run just as well.
 # Arguments: BUILD_DIR SOURCE_DIR.
-set -u
-BUILD=$(cd "$1" && pwd)
-SOURCE=$(cd "$2" && pwd)
-export LC_ALL=C.UTF-8
-source "$SOURCE/tests/e2e/tmux_lib.sh"
+source "$2/tests/e2e/tmux_lib.sh"
 
-for program in tamlet kora-install; do
-  [ -x "$BUILD/$program" ] || tmx_fail "not built: $BUILD/$program"
-done
+tmx_require "$BUILD/tamlet" "$BUILD/kora-install"
 bash "$SOURCE/dist/make-dist.sh" "$BUILD" >"$TMX_DIR/make-dist.log" 2>&1 ||
   { cat "$TMX_DIR/make-dist.log" >&2; tmx_fail "dist/make-dist.sh failed"; }
 

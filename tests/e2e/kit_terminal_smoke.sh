@@ -2,13 +2,10 @@
 # The terminal backend in a real terminal: frame and glyphs, PC colours, keys,
 # a mouse drag, the shell's screen back at the end, and the size check.
 # Arguments: BUILD_DIR SOURCE_DIR.
-set -u
-BUILD=$1
-SOURCE=$2
-source "$SOURCE/tests/e2e/tmux_lib.sh"
+source "$2/tests/e2e/tmux_lib.sh"
 
 DEMO=$BUILD/tests/kit_terminal_demo
-[ -x "$DEMO" ] || tmx_fail "not built: $DEMO"
+tmx_require "$DEMO"
 
 tmx_start demo 80 25 "echo shell-before; $DEMO"
 tmx_wait demo " Smoke " || tmx_fail "the window did not open"

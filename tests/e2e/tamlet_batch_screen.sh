@@ -4,14 +4,10 @@
 # lets the job run, and the shell's screen comes back with exit code 0. In a
 # terminal smaller than 80 x 25 the job still runs, its boxes on standard error.
 # Arguments: BUILD_DIR SOURCE_DIR.
-set -u
-BUILD=$1
-SOURCE=$2
-export LC_ALL=C.UTF-8
-source "$SOURCE/tests/e2e/tmux_lib.sh"
+source "$2/tests/e2e/tmux_lib.sh"
 
 TAMLET=$BUILD/tamlet
-[ -x "$TAMLET" ] || tmx_fail "not built: $TAMLET"
+tmx_require "$TAMLET"
 
 work=$TMX_DRIVE/work
 mkdir -p "$work"
@@ -50,19 +46,6 @@ expect_cell() {  # ROW COL "FG BG CHAR" WHAT
   got=$(cell "$1" "$2")
   [ "$got" = "$3" ] || tmx_fail "$4 at ($2,$1): got '$got', want '$3'" batch
 }
-# find_text TEXT: "ROW COL" of its first place on the screen.
-find_text() {
-  local row=0 line
-  while IFS= read -r line; do
-    row=$((row + 1))
-    if [[ $line == *"$1"* ]]; then
-      local before=${line%%"$1"*}
-      echo "$row $((${#before} + 1))"
-      return 0
-    fi
-  done < <(tmx_capture batch)
-  return 1
-}
 
 tmx_start batch 80 25 "cd '$work' && echo shell-before && '$TAMLET' JOB1" COLORTERM=
 tmx_wait batch " Information " || tmx_fail "no information box"
@@ -71,9 +54,9 @@ tmx_expect batch "The file C:\\WORK\\TAMLET.INI could not be found!"
 tmx_expect batch "a new one for you."
 tmx_expect batch "Ok"
 
-read -r top left < <(find_text "┌─[■]") || tmx_fail "no frame with a close box" batch
-read -r bottom _ < <(find_text "└────") || tmx_fail "no bottom edge" batch
-read -r textRow textCol < <(find_text "The file C:") || tmx_fail "text"
+read -r top left < <(tmx_find batch "┌─[■]") || tmx_fail "no frame with a close box" batch
+read -r bottom _ < <(tmx_find batch "└────") || tmx_fail "no bottom edge" batch
+read -r textRow textCol < <(tmx_find batch "The file C:") || tmx_fail "text"
 boxLine=$(tmx_capture batch | sed -n "${top}p")
 [[ $boxLine == *"┌─[■]"*"─ Information ─"*"┐"* ]] || tmx_fail "top edge: $boxLine" batch
 beforeCorner=${boxLine%┐*}
@@ -88,7 +71,7 @@ expect_cell "$textRow" "$right" "30 47 │" "right edge"
 expect_cell "$bottom" "$right" "30 47 ┘" "bottom-right corner"
 expect_cell "$bottom" "$((left + 1))" "30 47 ─" "bottom edge"
 expect_cell "$textRow" "$textCol" "30 47 T" "message text"
-read -r titleRow titleCol < <(find_text " Information ")
+read -r titleRow titleCol < <(tmx_find batch " Information ")
 expect_cell "$titleRow" "$((titleCol + 1))" "97 47 I" "title"
 shadow=$(cell "$textRow" "$((right + 1))")
 [[ $shadow == "90 40 "* ]] || tmx_fail "shadow right of the box: '$shadow'" batch

@@ -3,14 +3,10 @@
 # " Information " box for the missing TAMLET.INI, Create, a template and data
 # file typed in, Run, the save question, exit; then the files on disk.
 # Arguments: BUILD_DIR SOURCE_DIR.
-set -u
-BUILD=$1
-SOURCE=$2
-export LC_ALL=C.UTF-8
-source "$SOURCE/tests/e2e/tmux_lib.sh"
+source "$2/tests/e2e/tmux_lib.sh"
 
 TAMLET=$BUILD/tamlet
-[ -x "$TAMLET" ] || tmx_fail "not built: $TAMLET"
+tmx_require "$TAMLET"
 
 prog=$TMX_DRIVE/prog
 mkdir -p "$prog" "$TMX_DRIVE/work"

@@ -4,14 +4,10 @@
 # field puts the cursor there, the close box asks "Save changes?" after a
 # change and a click on Yes stores it; the right button at the top level asks
 # the exit question. Arguments: BUILD_DIR SOURCE_DIR.
-set -u
-BUILD=$1
-SOURCE=$2
-export LC_ALL=C.UTF-8
-source "$SOURCE/tests/e2e/tmux_lib.sh"
+source "$2/tests/e2e/tmux_lib.sh"
 
 TAMLET=$BUILD/tamlet
-[ -x "$TAMLET" ] || tmx_fail "not built: $TAMLET"
+tmx_require "$TAMLET"
 
 prog=$TMX_DRIVE/prog
 mkdir -p "$prog"
@@ -22,19 +18,6 @@ click() {
   local button=$1 col=$2 row=$3
   tmx_type mouse $'\e[<'"$button;$col;$row"M
   tmx_type mouse $'\e[<'"$button;$col;$row"m
-}
-# The 1-based screen cell where TEXT starts: "COL ROW".
-find_text() {
-  local row=0 line
-  while IFS= read -r line; do
-    row=$((row + 1))
-    if [[ $line == *"$1"* ]]; then
-      local before=${line%%"$1"*}
-      echo "$((${#before} + 1)) $row"
-      return 0
-    fi
-  done < <(tmx_capture mouse)
-  return 1
 }
 
 tmx_start mouse 80 25 "cd '$TMX_DRIVE' && '$TAMLET'" 'TAMLET=C:\PROG'
@@ -51,10 +34,10 @@ tmx_wait_gone mouse "Configuration Options" || tmx_fail "the submenu stayed open
 click 0 34 11
 tmx_type mouse "_"
 tmx_wait mouse "Pad Character.......: _" || tmx_fail "the click did not reach the pad field"
-read -r col row < <(find_text "[■]") || tmx_fail "no close box" mouse
+read -r row col < <(tmx_find mouse "[■]") || tmx_fail "no close box" mouse
 click 0 $((col + 1)) "$row"
 tmx_wait mouse "Save changes?" || tmx_fail "the close box asked nothing"
-read -r col row < <(find_text "Yes") || tmx_fail "no Yes button" mouse
+read -r row col < <(tmx_find mouse "Yes") || tmx_fail "no Yes button" mouse
 click 0 "$col" "$row"
 tmx_wait_gone mouse " Tamlet Defaults " || tmx_fail "the dialog stayed open"
 grep -qF $'PadCharacter=_\r' "$prog/TAMLET.INI" || tmx_fail "not stored: $(cat -v "$prog/TAMLET.INI")"
@@ -62,7 +45,7 @@ grep -qF $'PadCharacter=_\r' "$prog/TAMLET.INI" || tmx_fail "not stored: $(cat -
 tmx_wait mouse "Exit Tamlet" || tmx_fail "the menu did not come back"
 click 2 60 20
 tmx_wait mouse "Are you sure you want to exit Tamlet?" || tmx_fail "the right button asked nothing"
-read -r col row < <(find_text "Yes") || tmx_fail "no Yes button" mouse
+read -r row col < <(tmx_find mouse "Yes") || tmx_fail "no Yes button" mouse
 click 0 "$col" "$row"
 [ "$(tmx_exit_code mouse)" = 0 ] || tmx_fail "exit code" mouse
 echo "tamlet mouse: ok"

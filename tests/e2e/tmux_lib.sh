@@ -1,7 +1,14 @@
-# Helpers for end-to-end tests in tmux; source this file. Every test gets its
-# own tmux server on a private socket and its own temporary directory
-# ($TMX_DIR, with $TMX_DRIVE as drive C:), both removed when the test ends.
-# Every wait is bounded: nothing here can hang a test run.
+# Helpers for end-to-end tests in tmux. A test runs as SCRIPT BUILD_DIR
+# SOURCE_DIR and sources this file first, which sets $BUILD and $SOURCE (both
+# absolute). Every test gets its own tmux server on a private socket and its
+# own temporary directory ($TMX_DIR, with $TMX_DRIVE as drive C:), both
+# removed when the test ends. Every wait is bounded: nothing here can hang a
+# test run.
+
+set -u
+BUILD=$(cd "$1" && pwd)
+SOURCE=$(cd "$2" && pwd)
+export LC_ALL=C.UTF-8
 
 TMX_DIR=$(mktemp -d /tmp/tamlet-e2e-XXXXXX) || exit 1
 TMX_SOCKET=$TMX_DIR/tmux.sock
@@ -80,4 +87,24 @@ tmx_fail() {
 # tmx_expect NAME TEXT [MESSAGE]: the screen must show TEXT now.
 tmx_expect() {
   tmx_capture "$1" | grep -qF -- "$2" || tmx_fail "${3:-expected on screen: $2}" "$1"
+}
+
+# tmx_require PROGRAM...: each must be built, or the test fails.
+tmx_require() {
+  local program
+  for program; do [ -x "$program" ] || tmx_fail "not built: $program"; done
+}
+
+# tmx_find NAME TEXT: "ROW COL" (1-based) of the first place TEXT stands on the screen.
+tmx_find() {
+  local row=0 line
+  while IFS= read -r line; do
+    row=$((row + 1))
+    if [[ $line == *"$2"* ]]; then
+      local before=${line%%"$2"*}
+      echo "$row $((${#before} + 1))"
+      return 0
+    fi
+  done < <(tmx_capture "$1")
+  return 1
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/text_utils.h"
 #include "kit/geometry.h"
 
 namespace dialogs {
@@ -12,14 +13,6 @@ constexpr size_t kShortLines = 4;
 constexpr int kLongLines = 17;
 constexpr int kShortMinWidth = 34;
 constexpr int kLongMinWidth = 38;
-
-bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string Trim(const std::string& s) {
-  const auto first = std::find_if_not(s.begin(), s.end(), IsControlOrBlank);
-  const auto last = std::find_if_not(s.rbegin(), s.rend(), IsControlOrBlank).base();
-  return first < last ? std::string(first, last) : std::string();
-}
 
 int LongestLine(const std::vector<std::string>& lines) {
   size_t longest = 0;
@@ -38,11 +31,11 @@ class LongLineMaker {
     do {
       if (lines_.size() >= kLongLines) return false;
       if (buffer_.size() <= kMessageLineWidth) {
-        lines_.push_back(Trim(buffer_));
+        lines_.push_back(TrimBlanks(buffer_));
         buffer_.clear();
       } else {
         const std::string first = WordWrap(buffer_, kMessageLineWidth).line;
-        lines_.push_back(Trim(first));
+        lines_.push_back(TrimBlanks(first));
         // The blanks after the break stay; the next line's trim drops them.
         buffer_.erase(0, first.size());
       }

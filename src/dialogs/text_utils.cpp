@@ -19,4 +19,12 @@ std::string DeleteText(std::string_view text, std::string_view fragment) {
 
 void BoolToText(bool value, std::string* text) { *text = value ? "TRUE" : "FALSE"; }
 
+std::string TrimBlanks(std::string_view text) {
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  size_t first = 0, last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  return std::string(text.substr(first, last - first));
+}
+
 }  // namespace dialogs

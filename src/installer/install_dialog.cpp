@@ -5,12 +5,12 @@
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "dialogs/path_utils.h"
+#include "dialogs/text_utils.h"
 #include "dos/file.h"
 #include "installer/catalogue.h"
 #include "installer/directory_path.h"
 #include "installer/install_boxes.h"
 #include "installer/select_product.h"
-#include "installer/text_lines.h"
 #include "kit/kit.h"
 
 namespace installer {
@@ -81,7 +81,7 @@ bool InstallDialog::Validate() {
     return true;
   }
   // Copying a directory onto itself would erase the only copy of the settings file.
-  if (SameDirectory(TrimBlanks(state_.SourcePath), state_.DestinationPath)) {
+  if (SameDirectory(dialogs::TrimBlanks(state_.SourcePath), state_.DestinationPath)) {
     dialogs::OkBox(" Error! ",
                    "The destination directory is the source directory!  Please choose another "
                    "destination.");
@@ -92,7 +92,7 @@ bool InstallDialog::Validate() {
 
 void InstallDialog::Accept() {
   kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
-  state_.SourcePath = dialogs::RemoveBackslash(TrimBlanks(state_.SourcePath));
+  state_.SourcePath = dialogs::RemoveBackslash(dialogs::TrimBlanks(state_.SourcePath));
   state_.DestinationPath = dialogs::RemoveBackslash(state_.DestinationPath);
   state_.DestinationDiffers =
       state_.ProductId != kGenericCollection && state_.DestinationPath != state_.DefaultDirectory;

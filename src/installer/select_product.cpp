@@ -2,11 +2,11 @@
 
 #include "dialogs/file_utils.h"
 #include "dialogs/path_utils.h"
+#include "dialogs/text_utils.h"
 #include "dos/errors.h"
 #include "dos/path.h"
 #include "dos/textfile.h"
 #include "installer/catalogue.h"
-#include "installer/text_lines.h"
 
 namespace installer {
 
@@ -14,7 +14,7 @@ namespace {
 
 // The row named by a "[KEY]" line, or -1.
 int RowOfLine(const std::string& line) {
-  std::string key = dos::UpperCase(TrimBlanks(line));
+  std::string key = dos::UpperCase(dialogs::TrimBlanks(line));
   if (key.size() < 2 || key.front() != '[' || key.back() != ']') return -1;
   key = key.substr(1, key.size() - 2);
   for (uint8_t id = 0; id < kProductCount; ++id) {

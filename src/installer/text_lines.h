@@ -7,9 +7,6 @@
 
 namespace installer {
 
-// The text without blanks and control characters (codes up to 32) at both ends.
-std::string TrimBlanks(std::string_view text);
-
 // Word-wraps text into at most maxLines lines of at most width characters;
 // text beyond the last line is dropped.
 std::vector<std::string> WrapTextLines(std::string_view text, size_t width, size_t maxLines);

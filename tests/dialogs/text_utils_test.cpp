@@ -40,5 +40,11 @@ TEST(TextUtils, BoolToText) {
   EXPECT_EQ(text, "FALSE");
 }
 
+TEST(TrimBlanks, RemovesBlanksAndControlCharactersAtBothEnds) {
+  EXPECT_EQ(TrimBlanks("\t [TAMLET] \r\x1a"), "[TAMLET]");
+  EXPECT_EQ(TrimBlanks("a b"), "a b");
+  EXPECT_EQ(TrimBlanks(" \x01 "), "");
+}
+
 }  // namespace
 }  // namespace dialogs

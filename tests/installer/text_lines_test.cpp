@@ -33,11 +33,5 @@ TEST(WrapTextLines, BreaksAtWordsWithinTheWidth) {
   }
 }
 
-TEST(TrimBlanks, RemovesBlanksAndControlCharactersAtBothEnds) {
-  EXPECT_EQ(TrimBlanks("\t [TAMLET] \r\x1a"), "[TAMLET]");
-  EXPECT_EQ(TrimBlanks("a b"), "a b");
-  EXPECT_EQ(TrimBlanks(" \x01 "), "");
-}
-
 }  // namespace
 }  // namespace installer

@@ -46,47 +46,6 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void EncodeUtf8(char32_t cp, std::string* out) {
-  if (cp < 0x80) {
-    out->push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-// Decodes one UTF-8 sequence at s[*i]; answers false (and steps one byte) when malformed.
-bool DecodeUtf8(const std::string& s, size_t* i, char32_t* cp) {
-  const auto lead = static_cast<unsigned char>(s[*i]);
-  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || *i + length > s.size()) {
-    ++*i;
-    return false;
-  }
-  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(s[*i + k]);
-    if ((next & 0xC0) != 0x80) {
-      ++*i;
-      return false;
-    }
-    value = value << 6 | (next & 0x3F);
-  }
-  // An overlong form would let a host name pass for another ("\xC1\x81" for "A").
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kLeast[length]) {
-    ++*i;
-    return false;
-  }
-  *i += length;
-  *cp = value;
-  return true;
-}
-
 // The CP437 byte for a code point in a file name, or -1 (ASCII stays ASCII).
 int Cp437Byte(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
@@ -111,12 +70,56 @@ bool Convert(const std::string& s, std::string* out, char substitute) {
 
 }  // namespace
 
+void AppendUtf8(char32_t cp, std::string* out) {
+  if (cp < 0x80) {
+    out->push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+size_t Utf8SequenceLength(uint8_t lead) {
+  return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+}
+
+bool DecodeUtf8(std::string_view s, size_t* i, char32_t* cp) {
+  const auto lead = static_cast<unsigned char>(s[*i]);
+  const size_t length = Utf8SequenceLength(lead);
+  if (length == 0 || *i + length > s.size()) {
+    ++*i;
+    return false;
+  }
+  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(s[*i + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++*i;
+      return false;
+    }
+    value = value << 6 | (next & 0x3F);
+  }
+  // An overlong form would let a host name pass for another ("\xC1\x81" for "A").
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kLeast[length]) {
+    ++*i;
+    return false;
+  }
+  *i += length;
+  *cp = value;
+  return true;
+}
+
 std::string Cp437ToUtf8(const std::string& s) {
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
     const auto byte = static_cast<unsigned char>(c);
-    EncodeUtf8(byte < 0x80 ? byte : kCp437[byte], &out);
+    AppendUtf8(byte < 0x80 ? byte : kCp437[byte], &out);
   }
   return out;
 }
@@ -139,6 +142,5 @@ uint8_t Cp437FromGlyph(char32_t u) {
   return 0;
 }
 
-void AppendUtf8(char32_t cp, std::string* out) { EncodeUtf8(cp, out); }
 
 }  // namespace dos

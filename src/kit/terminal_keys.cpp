@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dos/cp437.h"
 #include "kit/cell_screen.h"
 
 namespace kit {
@@ -190,13 +191,12 @@ DecodedInput DecodeEscape(std::string_view b, bool final) {
 }
 
 DecodedInput DecodeUtf8(std::string_view b, bool final) {
-  const auto lead = static_cast<uint8_t>(b[0]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1) return Nothing(1);  // a stray continuation byte
+  const size_t length = dos::Utf8SequenceLength(static_cast<uint8_t>(b[0]));
+  if (length < 2) return Nothing(1);  // a stray continuation byte
   if (b.size() < length) return final ? Nothing(1) : Nothing(0);
-  char32_t u = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) u = (u << 6) | (static_cast<uint8_t>(b[i]) & 0x3F);
-  const uint8_t c = UnicodeToCp437(u);
+  size_t at = 0;
+  char32_t u = 0;
+  const uint8_t c = dos::DecodeUtf8(b.substr(0, length), &at, &u) ? UnicodeToCp437(u) : 0;
   return c != 0 ? Gives(Event::OfChar(c), length) : Nothing(length);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "dos/cp437.h"
 #include "kit/cell_screen.h"
 #include "kit/kit.h"
 
@@ -64,13 +65,11 @@ std::optional<ScreenPos> FindText(std::string_view utf8) {
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<uint8_t>(utf8[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t u = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) {
-      u = (u << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+    char32_t u = 0;
+    if (!dos::DecodeUtf8(utf8, &i, &u)) {
+      out += '?';
+      continue;
     }
-    i += extra + 1;
     const uint8_t c = u < 0x20 ? static_cast<uint8_t>(u) : kit::UnicodeToCp437(u);
     out += static_cast<char>(c != 0 || u == 0 ? c : '?');
   }

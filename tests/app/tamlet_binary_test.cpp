@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_lines.h"
 #include "support/temp_drive.h"
 #include "tamlet_process.h"
 
@@ -54,13 +55,7 @@ class TamletBinaryTest : public testing_support::DriveTest {
   }
 
   std::vector<std::string> LogMessages() const {
-    std::vector<std::string> messages;
-    const std::string log = drive_.Read("PROG/TAMLET.LOG");
-    size_t start = 0;
-    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      messages.push_back(log.substr(start + 26, end - start - 26));
-    }
-    return messages;
+    return testing_support::LogMessages(drive_.Read("PROG/TAMLET.LOG"));
   }
 
   void ConfigureQuietly(bool log) {

@@ -7,6 +7,7 @@
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
+#include "support/log_lines.h"
 #include "support/temp_drive.h"
 
 namespace merge {
@@ -33,13 +34,7 @@ class MergeTest : public testing_support::DriveTest {
 
   // The log's lines without their date and time prefix.
   std::vector<std::string> LogMessages() const {
-    std::vector<std::string> messages;
-    const std::string log = drive_.Read("TAMLET.LOG");
-    size_t start = 0;
-    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      messages.push_back(log.substr(start + 26, end - start - 26));
-    }
-    return messages;
+    return testing_support::LogMessages(drive_.Read("TAMLET.LOG"));
   }
 };
 

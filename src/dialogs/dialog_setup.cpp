@@ -50,19 +50,7 @@ void AddOkCancelButtons(kit::Dialog& dialog, int helpIndex) {
                                   helpIndex);
 }
 
-bool ArrowKeyHook(kit::Dialog& dialog, int command) {
-  const bool up = command == kit::kCmdArrowUp;
-  if (!up && command != kit::kCmdArrowDown) return false;
-  const int current = dialog.Current();
-  if (current >= 0 && dialog.At(current).IsGroup()) {
-    dialog.SendToCurrent(kit::Event::OfKey(up ? kit::Key::kUp : kit::Key::kDown));
-  } else if (up) {
-    dialog.PrevControl();
-  } else {
-    dialog.NextControl();
-  }
-  return true;
-}
+bool ArrowKeyHook(kit::Dialog& dialog, int command) { return dialog.ApplyArrowCommand(command); }
 
 bool DialogFailed(kit::Dialog& dialog) {
   if (dialog.Status() == kit::kStatusOk) return false;

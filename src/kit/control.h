@@ -48,7 +48,7 @@ class Control {
 
   virtual bool CanFocus() const { return enabled_ && !protected_; }
   virtual bool IsButton() const { return false; }
-  virtual bool IsGroup() const { return false; }     // moves with the arrow keys itself
+  virtual bool MovesWithArrows() const { return false; }  // a group or a list
   virtual bool TakesText() const { return false; }  // plain letters are typed, not hot keys
   virtual int ButtonCommand() const { return 0; }
   virtual bool IsDefault() const { return false; }

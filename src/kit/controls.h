@@ -169,7 +169,7 @@ class CheckBoxGroup : public Control {
   bool Hit(int col, int row) const override;
   void Paint(Window& w, bool focused) const override;
   ControlResult HandleEvent(const Event& e, Dialog& d) override;
-  bool IsGroup() const override { return true; }
+  bool MovesWithArrows() const override { return true; }
   bool CursorAt(int* col, int* row) const override;
   bool HasHotLetter(uint8_t upper) const override;
 
@@ -196,6 +196,7 @@ class PickList : public Control {
   bool Hit(int col, int row) const override;
   void Paint(Window& w, bool focused) const override;
   ControlResult HandleEvent(const Event& e, Dialog& d) override;
+  bool MovesWithArrows() const override { return true; }
   bool CursorAt(int* col, int* row) const override;
 
   void SetItems(std::vector<std::string> items);  // highlight back to the first

@@ -100,6 +100,20 @@ void Dialog::SendToCurrent(const Event& e) {
   }
 }
 
+bool Dialog::ApplyArrowCommand(int command) {
+  const bool up = command == kCmdArrowUp;
+  if (!up && command != kCmdArrowDown) return false;
+  const Control* c = CurrentControl();
+  if (c != nullptr && c->MovesWithArrows()) {
+    SendToCurrent(Event::OfKey(up ? Key::kUp : Key::kDown));
+  } else if (up) {
+    PrevControl();
+  } else {
+    NextControl();
+  }
+  return true;
+}
+
 void Dialog::ReloadAll() {
   for (auto& c : controls_) c->Reload();
 }

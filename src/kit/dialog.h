@@ -34,6 +34,10 @@ class Dialog : public Window {
   // Passes a key to the current control as if typed (arrow keys to a group);
   // a command it answers is carried out as the control's own.
   void SendToCurrent(const Event& e);
+  // The arrow commands 245 and 246: Up or Down to a control that moves with
+  // the arrow keys itself, otherwise the previous or the next control.
+  // Answers false for any other command.
+  bool ApplyArrowCommand(int command);
   void ReloadAll();  // every control re-reads its bound value, the current one too
 
   // Enter in a field moves on like Tab instead of choosing the default button.

@@ -85,7 +85,9 @@ FileDialog::FileDialog(const Rect& interior, const ColorSet& colors, const std::
 
   files_->OnChange([this](PickList& list) { name_->SetText(list.Items()[list.Highlighted()]); });
   dirs_->OnChange([this](PickList& list) { ShowDirEntry(list.Items()[list.Highlighted()]); });
-  SetCommandHook([this](Dialog&, int command) { return ArrowCommand(command); });
+  // The merge program binds Up and Down to its arrow commands: the lists keep
+  // them for their highlight, elsewhere they move between controls.
+  SetCommandHook([](Dialog& d, int command) { return d.ApplyArrowCommand(command); });
 
   Listing listing = Read(directory, pattern);
   if (listing.error != 0) {
@@ -154,21 +156,6 @@ void FileDialog::ChangeTo(const std::string& directory, const std::string& patte
   if (warning == kErrTooManyFiles || (warning == kErrNoMatchingFiles && searched)) {
     ReportError(warning, ListErrorText(warning));
   }
-}
-
-// The merge program binds Up and Down to its arrow commands: a list keeps
-// them for its highlight, elsewhere they move between controls.
-bool FileDialog::ArrowCommand(int command) {
-  const bool up = command == kCmdArrowUp;
-  if (!up && command != kCmdArrowDown) return false;
-  if (Current() == filesIndex_ || Current() == dirsIndex_) {
-    SendToCurrent(Event::OfKey(up ? Key::kUp : Key::kDown));
-  } else if (up) {
-    PrevControl();
-  } else {
-    NextControl();
-  }
-  return true;
 }
 
 bool FileDialog::Select() {

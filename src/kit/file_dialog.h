@@ -52,7 +52,6 @@ class FileDialog : public Dialog {
   void ChangeTo(const std::string& directory, const std::string& pattern, bool searched);
   void Show(const std::string& directory, const std::string& pattern, Listing listing);
 
-  bool ArrowCommand(int command);  // 245 and 246; true when dealt with
   // The select command by the control holding the focus; true ends the dialog.
   bool Select();
   bool SelectName(bool byButton);

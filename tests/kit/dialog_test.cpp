@@ -124,15 +124,7 @@ TEST_F(DialogTest, BoundArrowKeysGoToTheCommandHookWhichMayPassThemToAGroup) {
   dialog_.SetCommandHook([&](Dialog& d, int command) {
     if (command != kit::kCmdArrowUp && command != kit::kCmdArrowDown) return false;
     arrows.push_back(command);
-    const bool up = command == kit::kCmdArrowUp;
-    if (d.At(d.Current()).IsGroup()) {
-      d.SendToCurrent(Event::OfKey(up ? Key::kUp : Key::kDown));
-    } else if (up) {
-      d.PrevControl();
-    } else {
-      d.NextControl();
-    }
-    return true;
+    return d.ApplyArrowCommand(command);
   });
 
   // Down into the group, within it, a toggle, Down out of it, Up back.

@@ -4,40 +4,78 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 4
+# `make install` puts the programs in $(DESTDIR)$(PREFIX)/bin.
+PREFIX ?= /usr/local
+DESTDIR ?=
+# `make BUILD_TESTING=OFF` builds the programs without GoogleTest (kept in the build's cache).
+# `make WERROR=1` (CI) makes every compiler warning an error.
+WERROR ?=
+CLANG_BUILD ?= build-clang
+CMAKE_ARGS = $(if $(BUILD_TESTING),-DBUILD_TESTING=$(BUILD_TESTING)) -DTAMLET_WERROR=$(if $(WERROR),ON,OFF)
+PROGRAMS = tamlet kora-install tamlet-helpc tamlet_help
 
-.PHONY: all build run test test-asan test-fuzz bench dist clean
+.PHONY: all build configure programs run test test-asan check-clang fuzz-build test-fuzz fuzz-smoke bench dist install package clean
 
 all: build
 
-build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+configure:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The three programs and TAMLET.HLP, no tests.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tamlet
 	bash examples/run-sample.sh $(BUILD)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-smoke
 
 test-asan:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTAMLET_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTAMLET_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The help file reader under libFuzzer for FUZZ_SECONDS; not part of `make test`.
-test-fuzz:
+# Everything, tests included, built with clang++ (warnings are errors with WERROR=1).
+check-clang:
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_ARGS) >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# The fuzz targets (tests/fuzz), instrumented with clang.
+fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DTAMLET_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_file_fuzz tamlet-helpc
-	mkdir -p $(FUZZ_BUILD)/fuzz-corpus
-	$(FUZZ_BUILD)/tamlet-helpc tests/fuzz/seed.src -o $(FUZZ_BUILD)/fuzz-corpus/SEED.HLP
-	$(FUZZ_BUILD)/tests/help_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/fuzz-corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets tamlet-helpc
+
+# Every fuzz target for FUZZ_SECONDS, FUZZ_PARALLEL at a time.
+test-fuzz: fuzz-build
+	FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash tests/fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# A few seconds of each fuzz target, after the tests of `make test`.
+fuzz-smoke:
+	@if command -v clang++ >/dev/null; then \
+	  $(MAKE) --no-print-directory fuzz-build && \
+	  FUZZ_PARALLEL=$(JOBS) bash tests/fuzz/run-fuzz.sh $(FUZZ_BUILD) smoke; \
+	else echo "clang++ not found: the fuzz targets' short runs are skipped"; fi
 
 bench: build
 	bash bench/run-bench.sh $(BUILD)
+	bash bench/install-bench.sh $(BUILD)
 
-dist: build
+dist: programs
 	bash dist/make-dist.sh $(BUILD)
 
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# build/tamlet_VERSION_ARCH.deb, installing under /usr.
+package: programs
+	cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Times tamlet against cat (the floor) and gawk on two 200 MB templates:
-# (i) plain text without markers, (ii) dense with fields, and reports
-# tamlet's peak resident memory.
-# Usage: bench/run-bench.sh BUILD_DIR   (BENCH_MB=N changes the size)
-# Targets: (i) at most 1.5 x cat; (ii) at least 3 x faster than gawk;
-# peak memory under 16 MB. Exits 1 when a target is missed.
+# Times tamlet like with like: each comparison runs pairs of commands that
+# alternate which goes first, every run writing a fresh output (the old one
+# removed outside the timed part), and reports the median ratio of the pairs
+# with its min and max.
+#
+#   plain template (no markers)   tamlet / cat               target <= 1.15
+#                                 C reference / cat          for scale
+#   dense template                tamlet / C reference merge  target <= 1.25
+#   dense template, three fields  gawk / tamlet               target >= 12
+#   trivial batch job             tamlet / /bin/true          target <= 2.5
+#   peak resident memory of every tamlet run                  target < 8 MB
+#
+# The C reference (bench/ref-merge.c) and gawk (bench/fill.awk) must give
+# tamlet's bytes. bench/directory-bench.sh runs too when it is there.
+# Exits 1 when a median misses its target.
+#
+# Usage: bench/run-bench.sh BUILD_DIR
+#   BENCH_MB=N      plain template size in MB (default 200; the dense one is half)
+#   BENCH_PAIRS=N   pairs per comparison (default 9, at least 7)
 set -euo pipefail
 
 build_dir=${1:?usage: $0 BUILD_DIR}
 tamlet=$(cd "$build_dir" && pwd)/tamlet
 here=$(cd "$(dirname "$0")" && pwd)
 size_mb=${BENCH_MB:-200}
-runs=${BENCH_RUNS:-3}
+pairs=${BENCH_PAIRS:-9}
+[ "$pairs" -ge 7 ] || pairs=7
 [ -x "$tamlet" ] || { echo "run-bench: $tamlet is missing; build first" >&2; exit 1; }
 
 if ! command -v gawk >/dev/null; then
@@ -26,90 +40,108 @@ fi
 dir=$(mktemp -d /tmp/tamlet-bench-XXXXXX)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
+cc -O2 -o walltime "$here/walltime.c"
+cc -O2 -o ref-merge "$here/ref-merge.c"
 
-# Peak resident memory: /usr/bin/time when present, else a tiny getrusage wrapper.
-if [ -x /usr/bin/time ]; then
-  peak_kb() { /usr/bin/time -f %M -o "$dir/rss" "$@" && cat "$dir/rss"; }
-else
-  cat > maxrss.c <<'C'
-#include <stdio.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-int main(int argc, char** argv) {
-  (void)argc;
-  pid_t pid = fork();
-  if (pid == 0) { execvp(argv[1], argv + 1); _exit(127); }
-  int status; struct rusage usage;
-  wait4(pid, &status, 0, &usage);
-  printf("%ld\n", usage.ru_maxrss);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-C
-  cc -O2 -o maxrss maxrss.c
-  peak_kb() { "$dir/maxrss" "$@"; }
-fi
-
-# Best wall time of $runs runs, in seconds.
-best_time() {
-  local best="" start end t
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    t=$(( (end - start) / 1000000 ))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
-  done
-  awk -v ms="$best" 'BEGIN { printf "%.3f", ms / 1000 }'
-}
-
-echo "Building the ${size_mb} MB templates in $dir ..."
+echo "Building the templates in $dir (load: $(cut -d' ' -f1-3 /proc/loadavg)) ..."
 set +o pipefail  # yes ends on SIGPIPE
-line=$'The quick brown fox jumps over the lazy dog; nothing here is a field.\r'
-yes "$line" | head -c "$((size_mb * 1024 * 1024))" > PLAIN.BBS
-dense_lines=$((size_mb * 1024 * 1024 / 26))
-yes $'Name: ****** Amount: ####\r' | head -n "$dense_lines" > DENSE.BBS
-yes $'Ann\r\n7\r\nJonathan Smith\r\n123456\r\nBo Li\r\n42\r' | head -n "$((2 * dense_lines))" > DATA.TXT
-: > EMPTY.TXT
+yes $'The quick brown fox jumps over the lazy dog; nothing here is a field.\r' |
+  head -c "$((size_mb * 1024 * 1024))" > PLAIN.BBS
+# The three-field shape, values longer than their fields.
+shape=$'Name: ****************  Amount: ########  City: ************\r'
+dense_lines=$((size_mb * 1024 * 1024 / 2 / ${#shape}))
+yes "$shape" | head -n "$dense_lines" > DENSE.BBS
+yes "$shape" | head -n "$((dense_lines / 4))" > SMALL.BBS
+yes $'Alexandra Montgomery-Smythe\r\n1234567890123\r\nSan Francisco de Campeche\r\nBo\r\n42\r\nRio\r' |
+  head -n "$((3 * dense_lines))" > DATA.TXT
 set -o pipefail
+: > EMPTY.TXT
+printf 'x\r\n' > TRIV.BBS
 
 job() {  # name template data
   printf '%s\r\n' "BackgroundName=C:\\$2" "InputName=C:\\$3" "OutputName=C:\\$1.OUT" > "$1.TML"
 }
 job PLAIN PLAIN.BBS EMPTY.TXT
 job DENSE DENSE.BBS DATA.TXT
-printf '%s\r\n' '[OPTIONS]' 'UseActivityLog=FALSE' > TAMLET.INI
+job SMALL SMALL.BBS DATA.TXT
+job TRIV TRIV.BBS EMPTY.TXT
+export DOS_DRIVES="C=$dir" TAMLET='C:\'
+"$tamlet" TRIV < /dev/null 2>/dev/null  # writes the first TAMLET.INI
+sed -i 's/^UseActivityLog=TRUE/UseActivityLog=FALSE/' TAMLET.INI
+cat PLAIN.BBS DENSE.BBS SMALL.BBS DATA.TXT > /dev/null  # into the page cache
 
-run_tamlet() { DOS_DRIVES="C=$dir" TAMLET='C:\' "$tamlet" "$1" < /dev/null; }
-run_cat() { cat "$1" > CAT.OUT; }
-run_gawk() { LC_ALL=C gawk -v data=DATA.TXT -f "$here/fill.awk" DENSE.BBS > AWK.OUT; }
+# Each prints "NS KB" for one run with a fresh output.
+run() { rm -f "$1"; shift; ./walltime "$@"; }
+plain_tamlet() { run PLAIN.OUT "$tamlet" PLAIN; }
+plain_cat() { run CAT.OUT -o CAT.OUT cat PLAIN.BBS; }
+plain_ref() { run REF.OUT -o REF.OUT ./ref-merge PLAIN.BBS EMPTY.TXT; }
+dense_tamlet() { run DENSE.OUT "$tamlet" DENSE; }
+dense_ref() { run REF.OUT -o REF.OUT ./ref-merge DENSE.BBS DATA.TXT; }
+small_tamlet() { run SMALL.OUT "$tamlet" SMALL; }
+small_gawk() { run AWK.OUT -o AWK.OUT gawk -b -v data=DATA.TXT -f "$here/fill.awk" SMALL.BBS; }
+trivial_tamlet() { run TRIV.OUT "$tamlet" TRIV; }
+trivial_true() { ./walltime /bin/true; }
 
-cat PLAIN.BBS DENSE.BBS DATA.TXT > /dev/null  # into the page cache
+peak_kb=0
+failed=0
+note_peak() { if [ "$1" -gt "$peak_kb" ]; then peak_kb=$1; fi; }
 
-echo "Running (best of $runs) ..."
-plain_cat=$(best_time run_cat PLAIN.BBS)
-plain_tamlet=$(best_time run_tamlet PLAIN)
+# compare LABEL COUNT TAMLET_FN OTHER_FN MODE TARGET: MODE "le" checks
+# tamlet/other <= TARGET, "ge" checks other/tamlet >= TARGET; "info" shows
+# the first over the second and checks nothing.
+compare() {
+  local label=$1 count=$2 mine=$3 other=$4 mode=$5 target=$6
+  local ratios="" mine_ms="" other_ms="" m o i
+  "$mine" > /dev/null; "$other" > /dev/null  # warm up
+  for ((i = 0; i < count; i++)); do
+    if ((i % 2 == 0)); then m=$("$mine"); o=$("$other"); else o=$("$other"); m=$("$mine"); fi
+    [ "$mode" = info ] || note_peak "${m#* }"
+    mine_ms+="${m% *} "; other_ms+="${o% *} "
+    if [ "$mode" != ge ]; then
+      ratios+="$(gawk -v a="${m% *}" -v b="${o% *}" 'BEGIN { printf "%.4f", a / b }') "
+    else
+      ratios+="$(gawk -v a="${m% *}" -v b="${o% *}" 'BEGIN { printf "%.4f", b / a }') "
+    fi
+  done
+  local line
+  line=$(gawk -v r="$ratios" -v tm="$mine_ms" -v to="$other_ms" -v mode="$mode" -v target="$target" \
+             -v label="$label" '
+    function median(s, a, n) { n = split(s, a, " "); asort(a); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+    BEGIN {
+      n = split(r, a, " "); asort(a)
+      med = median(r)
+      ok = mode == "info" || (mode == "le" ? med <= target : med >= target)
+      verdict = mode == "info" ? "for scale, no target  " : \
+                sprintf("target %s %-5s %s", mode == "le" ? "<=" : ">=", target, ok ? "ok    " : "MISSED")
+      printf "%-44s %6.3f  (min %6.3f, max %6.3f)  %s   [%.1f ms / %.1f ms]\n",
+             label, med, a[1], a[n], verdict, median(tm) / 1e6, median(to) / 1e6
+      exit ok ? 0 : 1
+    }') || failed=1
+  echo "$line"
+}
+
+echo "Running $pairs pairs per comparison, each order alternated ..."
+echo
+compare "plain ${size_mb} MB:  tamlet / cat" "$pairs" plain_tamlet plain_cat le 1.15
 cmp -s PLAIN.BBS PLAIN.OUT || { echo "run-bench: tamlet changed the plain template" >&2; exit 1; }
-dense_cat=$(best_time run_cat DENSE.BBS)
-dense_tamlet=$(best_time run_tamlet DENSE)
-dense_gawk=$(best_time run_gawk)
-cmp -s DENSE.OUT AWK.OUT || { echo "run-bench: tamlet and gawk disagree on the dense merge" >&2; exit 1; }
-rm -f CAT.OUT AWK.OUT
-rss_plain=$(DOS_DRIVES="C=$dir" TAMLET='C:\' peak_kb "$tamlet" PLAIN < /dev/null)
-rss_dense=$(DOS_DRIVES="C=$dir" TAMLET='C:\' peak_kb "$tamlet" DENSE < /dev/null)
+# cat copies inside the kernel (copy_file_range); a merge must read the bytes
+# to find markers. What careful C does with the same template:
+compare "plain ${size_mb} MB:  C reference / cat" "$pairs" plain_ref plain_cat info 0
+compare "dense $((size_mb / 2)) MB:  tamlet / C reference" "$pairs" dense_tamlet dense_ref le 1.25
+cmp -s DENSE.OUT REF.OUT || { echo "run-bench: tamlet and the C reference disagree" >&2; exit 1; }
+compare "dense $((size_mb / 8)) MB:  gawk / tamlet (times faster)" "$pairs" small_tamlet small_gawk ge 12
+cmp -s SMALL.OUT AWK.OUT || { echo "run-bench: tamlet and gawk disagree" >&2; exit 1; }
+compare "trivial batch job:  tamlet / /bin/true" "$((pairs * 5))" trivial_tamlet trivial_true le 2.5
+peak_ok=$(gawk -v kb="$peak_kb" 'BEGIN { print kb < 8 * 1024 ? "ok" : "MISSED" }')
+printf '%-44s %6.1f MB  (every tamlet run, %d to %d MB files)       target <  8 MB %s\n' \
+       "peak resident memory" "$(gawk -v kb="$peak_kb" 'BEGIN { print kb / 1024 }')" \
+       "$((size_mb / 8))" "$size_mb" "$peak_ok"
+[ "$peak_ok" = ok ] || failed=1
 
-awk -v pc="$plain_cat" -v pt="$plain_tamlet" -v dc="$dense_cat" -v dt="$dense_tamlet" \
-    -v dg="$dense_gawk" -v rp="$rss_plain" -v rd="$rss_dense" -v mb="$size_mb" '
-function verdict(ok) { if (!ok) failed = 1; return ok ? "ok" : "MISSED" }
-BEGIN {
-  printf "\n%-34s %9s %9s %9s\n", "template (" mb " MB)", "cat", "tamlet", "gawk"
-  printf "%-34s %8.3fs %8.3fs %9s\n", "(i) plain text, no markers", pc, pt, "-"
-  printf "%-34s %8.3fs %8.3fs %8.3fs\n", "(ii) dense with fields", dc, dt, dg
-  r1 = pt / pc; r2 = dg / dt; peak = (rp > rd ? rp : rd) / 1024
-  printf "\n(i)  tamlet / cat   = %5.2f  (target <= 1.5)  %s\n", r1, verdict(r1 <= 1.5)
-  printf "(ii) gawk / tamlet  = %5.2f  (target >= 3)    %s\n", r2, verdict(r2 >= 3)
-  printf "     tamlet / cat   = %5.2f\n", dt / dc
-  printf "peak resident memory: plain %.1f MB, dense %.1f MB  (target < 16 MB)  %s\n",
-         rp / 1024, rd / 1024, verdict(peak < 16)
-  exit failed
-}'
+if [ -f "$here/directory-bench.sh" ]; then
+  echo
+  bash "$here/directory-bench.sh" "$(dirname "$tamlet")" || failed=1  # the run is in $dir by now
+fi
+echo
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit "$failed"

@@ -5,7 +5,7 @@
 #include "dialogs/halt.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 
 namespace dialogs {
 namespace {

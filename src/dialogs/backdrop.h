@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/geometry.h"
+#include "kit/backend/geometry.h"
 #include "kit/window.h"
 
 namespace dialogs {

@@ -2,14 +2,30 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "dialogs/text_utils.h"
+#include "dos/console_text.h"
 
 namespace dialogs {
+namespace {
+
+ConsoleBoxSink& Sink() {
+  static ConsoleBoxSink sink;
+  return sink;
+}
+
+}  // namespace
 
 void ConsoleBox(const std::string& title, const std::string& text) {
-  std::fprintf(stderr, "%s: %s: %s\n", program_invocation_short_name, TrimBlanks(title).c_str(),
-               text.c_str());
+  const std::string line = dos::ConsoleText(TrimBlanks(title)) + ": " + dos::ConsoleText(text);
+  if (Sink()) {
+    Sink()(line);
+    return;
+  }
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
 }
+
+void SetConsoleBoxSink(ConsoleBoxSink sink) { Sink() = std::move(sink); }
 
 }  // namespace dialogs

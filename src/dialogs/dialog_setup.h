@@ -27,11 +27,11 @@ void AddOkCancelButtons(kit::Dialog& dialog, int helpIndex);
 // Install with dialog.SetCommandHook(ArrowKeyHook): 245/246 are Up/Down to a
 // check-box group, otherwise previous/next control. Answers true when it
 // dealt with the command.
-bool ArrowKeyHook(kit::Dialog& dialog, int command);
+[[nodiscard]] bool ArrowKeyHook(kit::Dialog& dialog, int command);
 
 // True, after " Error! " "The dialog box could not be created!  Error = <n>",
 // when the dialog holds a non-zero status.
-bool DialogFailed(kit::Dialog& dialog);
+[[nodiscard]] bool DialogFailed(kit::Dialog& dialog);
 
 // The error procedure of every library window: an " Error! " box with the
 // message and "  Error = <code>" (or "Error = <code>" alone).

@@ -4,8 +4,11 @@
 
 #include "dialogs/message_box.h"
 #include "dialogs/path_utils.h"
+#include "dos/attributes.h"
 #include "dos/drives.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
+#include "dos/file.h"
 #include "dos/version.h"
 
 namespace dialogs {
@@ -27,34 +30,23 @@ bool ReportClose(int error) {
 }  // namespace
 
 bool FileExists(const std::string& name) {
-  if (name.empty()) return false;
-  if (name.size() > 3 && OnPhantomFloppy(name)) return false;
-  uint8_t attr = 0;
-  if (dos::GetAttributes(name, &attr) != dos::kOk) return false;
-  return (attr & (dos::kAttrDirectory | dos::kAttrVolume)) == 0;
+  if (name.empty() || (name.size() > 3 && OnPhantomFloppy(name))) return false;
+  return FileExists(dos::Locate(name));
+}
+
+// Host entries are files or directories: there are no volume labels to leave out.
+bool FileExists(const dos::LocatedFile& file) {
+  return !OnPhantomFloppy(file.Name()) && file.Exists() && !file.IsDirectory();
 }
 
 bool IsValidDirectory(const std::string& dir) {
-  std::string d = RemoveBackslash(dir);
-  const char startDrive = dos::CurrentDrive();
-  const std::string startDirectory = dos::CurrentDirectory();
-  char otherDrive = 0;
-  std::string otherDirectory;
+  const std::string d = RemoveBackslash(dir);
   if (d.size() >= 2 && d[1] == ':' &&
-      std::toupper(static_cast<unsigned char>(d[0])) != startDrive) {
-    if (OnPhantomFloppy(d)) return false;
-    otherDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
-    if (dos::ChangeDrive(otherDrive) != dos::kOk) {
-      dos::ChangeDirectory(startDirectory);
-      return false;
-    }
-    otherDirectory = dos::CurrentDirectory();
+      std::toupper(static_cast<unsigned char>(d[0])) != dos::CurrentDrive() && OnPhantomFloppy(d)) {
+    return false;
   }
-  const bool valid = dos::ChangeDirectory(d) == dos::kOk;
-  if (otherDrive != 0) dos::ChangeDirectory(otherDirectory);
-  dos::ChangeDrive(startDrive);
-  dos::ChangeDirectory(startDirectory);
-  return valid;
+  // Asked without entering it, so no drive's current directory ever moves.
+  return dos::CanChangeDirectory(d);
 }
 
 bool CloseWithMessage(dos::File& file) { return ReportClose(file.Close()); }
@@ -63,7 +55,7 @@ bool CloseWithMessage(dos::TextWriter& file) { return ReportClose(file.Close());
 
 void EraseWithMessage(const std::string& name) {
   if (name.empty() || !FileExists(name)) return;
-  dos::SetAttributes(name, 0);
+  (void)dos::SetAttributes(name, 0);  // a file still read-only fails the erase, which is told
   if (dos::Erase(name) != dos::kOk) OkBox(" Error! ", "Could not erase the file " + name + ".");
 }
 

@@ -1,17 +1,13 @@
 #include "dialogs/frames.h"
 
-#include "kit/geometry.h"
+#include "kit/backend/geometry.h"
+#include "kit/box_glyphs.h"
 
 namespace dialogs {
 namespace {
 
-// Code page 437 line characters.
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
-constexpr char kTopLeft = '\xDA', kTopRight = '\xBF';
-constexpr char kBottomLeft = '\xC0', kBottomRight = '\xD9';
-constexpr char kTeeDown = '\xC2', kTeeUp = '\xC1';
-constexpr char kTeeRight = '\xC3', kTeeLeft = '\xB4';
+using kit::kBottomLeft, kit::kBottomRight, kit::kHorizontal, kit::kTeeDown, kit::kTeeLeft,
+    kit::kTeeRight, kit::kTeeUp, kit::kTopLeft, kit::kTopRight, kit::kVertical;
 constexpr char kCloseMark = '\xFE';
 
 std::string Run(char first, char middle, char last, int width) {
@@ -33,7 +29,7 @@ void AddVertical(kit::Window& w, int dx, char top, char bottom, uint8_t attr) {
 }  // namespace
 
 void Decorate3D(kit::Window& window, const DialogPalette& palette) {
-  const uint8_t light = palette.lightEdge.color, dark = palette.darkEdge.color;
+  const uint8_t light = palette.lightEdge.Attr(), dark = palette.darkEdge.Attr();
   window.SetFrameChars(kit::kSingleFrame);
   window.SetFrameAttr(light);
   const kit::Rect f = window.FrameRect();
@@ -44,8 +40,8 @@ void Decorate3D(kit::Window& window, const DialogPalette& palette) {
 }
 
 void AddCloseBox(kit::Window& window, const DialogPalette& palette) {
-  window.AddFramePiece(2, 0, "[ ]", palette.lightEdge.color);
-  window.AddFramePiece(3, 0, std::string(1, kCloseMark), palette.closeBox.color);
+  window.AddFramePiece(2, 0, "[ ]", palette.lightEdge.Attr());
+  window.AddFramePiece(3, 0, std::string(1, kCloseMark), palette.closeBox.Attr());
   window.AddHotSpot(3, 0, 1, kit::kHotClose);
 }
 
@@ -54,13 +50,13 @@ void AddCloseBox(kit::Window& window, const DialogPalette& palette) {
 void AddSeparator(kit::Window& window, int row, const DialogPalette& palette) {
   const int width = window.FrameRect().Width();
   window.AddFramePiece(0, row, Run(kTeeRight, kHorizontal, kTeeLeft, width),
-                       palette.lightEdge.color);
-  window.AddFramePiece(width - 1, row, std::string(1, kTeeLeft), palette.darkEdge.color);
+                       palette.lightEdge.Attr());
+  window.AddFramePiece(width - 1, row, std::string(1, kTeeLeft), palette.darkEdge.Attr());
 }
 
 void AddButtonColumn(kit::Dialog& dialog, const std::string& title, int buttonWidth,
                      const DialogPalette& palette) {
-  const uint8_t light = palette.lightEdge.color, dark = palette.darkEdge.color;
+  const uint8_t light = palette.lightEdge.Attr(), dark = palette.darkEdge.Attr();
   const kit::Rect f = dialog.FrameRect();
   const int span = f.x2 - f.x1;  // R - L
   const int titleDx = (span - (buttonWidth + 6)) / 2 - static_cast<int>(title.size()) / 2;

@@ -8,11 +8,15 @@
 
 namespace dialogs {
 
-void RestoreScreenAndHalt(uint16_t code) {
+void RestoreScreen() {
   FillScreen(' ', 7, 0);
   ResetScreen();
   kit::Present();
   kit::ShutdownKit();
+}
+
+void RestoreScreenAndHalt(uint16_t code) {
+  RestoreScreen();
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(code);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/text_utils.h"
-#include "kit/geometry.h"
+#include "kit/backend/geometry.h"
 
 namespace dialogs {
 namespace {

@@ -13,11 +13,11 @@ namespace dialogs {
 void OkBox(const std::string& title, const std::string& text);
 
 // 1 = first button, 2 = second button or any cancel.
-int TwoButtonBox(const std::string& title, const std::string& text,
+[[nodiscard]] int TwoButtonBox(const std::string& title, const std::string& text,
                  const std::string& first, const std::string& second);
 
 // True when the answer was not Yes.
-bool YesNoBox(const std::string& title, const std::string& text);
+[[nodiscard]] bool YesNoBox(const std::string& title, const std::string& text);
 
 // Kinds of LongMessageBox; any other value is an Ok box.
 enum LongBoxKind : int { kLongOk = 1, kLongYesNo = 2, kLongYesNoCancel = 3 };
@@ -28,7 +28,7 @@ enum LongBoxResult : int { kLongYes = 1, kLongNo = 2, kLongCancel = 3 };
 // too many lines." and exit code 1). Alignment 'C' centres every line, any
 // other character starts them at column 3. Answers 1 = "&Yes" or "O&k",
 // 2 = "&No", 3 = "&Cancel", Esc, the close box or an error.
-int LongMessageBox(const std::string& title, const LongText& text, const DialogPalette& palette,
+[[nodiscard]] int LongMessageBox(const std::string& title, const LongText& text, const DialogPalette& palette,
                    char alignment, int kind, bool explode, uint16_t explodeDelay, bool moveBar,
                    bool closeBox);
 

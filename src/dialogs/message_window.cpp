@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 
 namespace dialogs {
 namespace {

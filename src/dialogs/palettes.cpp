@@ -7,34 +7,60 @@ using kit::Role;
 
 // Colour of every kit role in the library's three surfaces. The listed roles
 // are the house colours; the others follow them (grey or blue surfaces,
-// green buttons).
+// green buttons). Without colours every surface is plain: what has the focus
+// or is selected is reverse, hot letters are bold and underlined, fields
+// and cross-references underlined, titles and the default button bold.
 struct RoleRow {
   Role role;
-  uint8_t grey, blue, black;
+  uint8_t grey, blue, black, mono;
 };
 
+constexpr uint8_t kPlain = 0x07, kBold = 0x0F, kReverse = 0x70, kUnderline = 0x01,
+                  kHotMono = 0x09;
+
 constexpr RoleRow kRoles[] = {
-    {Role::kText, 0x70, 0x1E, 0x07},         {Role::kCtrl, 0x70, 0x1E, 0x07},
-    {Role::kFrame, 0x7F, 0x19, 0x07},        {Role::kTitle, 0x7F, 0x1F, 0x0F},
-    {Role::kShadow, 0x08, 0x08, 0x08},       {Role::kHighlight, 0x7F, 0x1F, 0x0F},
-    {Role::kPrompt, 0x70, 0x17, 0x07},       {Role::kSelPrompt, 0x7F, 0x1F, 0x0F},
-    {Role::kProPrompt, 0x78, 0x18, 0x08},    {Role::kField, 0x1E, 0x1E, 0x70},
-    {Role::kSelField, 0x1F, 0x0E, 0x7F},     {Role::kProField, 0x78, 0x17, 0x08},
-    {Role::kScrollBar, 0x70, 0x17, 0x07},    {Role::kSlider, 0x7F, 0x1F, 0x0F},
-    {Role::kHotSpot, 0x7A, 0x1A, 0x0A},      {Role::kBlock, 0x1F, 0x71, 0x70},
-    {Role::kMarker, 0x7F, 0x1F, 0x0F},       {Role::kDelimiter, 0x7F, 0x1F, 0x0F},
-    {Role::kSelDelimiter, 0x7F, 0x0F, 0x0F}, {Role::kProDelimiter, 0x78, 0x18, 0x08},
-    {Role::kSelItem, 0x2F, 0x0E, 0x70},      {Role::kProItem, 0x78, 0x18, 0x08},
-    {Role::kHighItem, 0x7E, 0x1F, 0x0F},     {Role::kAltItem, 0x71, 0x1B, 0x07},
-    {Role::kAltSelItem, 0x2E, 0x0B, 0x70},   {Role::kHelp1, 0x7F, 0x1F, 0x0F},
-    {Role::kHelp2, 0x74, 0x1B, 0x0E},        {Role::kHelp3, 0x71, 0x1A, 0x0B},
-    {Role::kXref, 0x7E, 0x1E, 0x0E},         {Role::kSelXref, 0x9F, 0x5F, 0x70},
-    {Role::kMouse, 0x4F, 0x4F, 0x70},        {Role::kHighPrompt, 0x7E, 0x1E, 0x0F},
-    {Role::kButton, 0x20, 0x20, 0x20},       {Role::kDefButton, 0x20, 0x20, 0x20},
-    {Role::kButtonHot, 0x2E, 0x2E, 0x2E},    {Role::kSelButton, 0x2F, 0x2F, 0x2F},
-    {Role::kProButton, 0x28, 0x28, 0x28},    {Role::kButtonShadow, 0x70, 0x10, 0x07},
-    {Role::kGroup, 0x30, 0x17, 0x07},        {Role::kProGroup, 0x38, 0x18, 0x08},
-    {Role::kGroupHot, 0x3E, 0x1E, 0x0F},     {Role::kSelGroup, 0x3F, 0x17, 0x0F},
+    {.role = Role::kText, .grey = 0x70, .blue = 0x1E, .black = 0x07, .mono = kPlain},
+    {.role = Role::kCtrl, .grey = 0x70, .blue = 0x1E, .black = 0x07, .mono = kPlain},
+    {.role = Role::kFrame, .grey = 0x7F, .blue = 0x19, .black = 0x07, .mono = kPlain},
+    {.role = Role::kTitle, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kBold},
+    {.role = Role::kShadow, .grey = 0x08, .blue = 0x08, .black = 0x08, .mono = kPlain},
+    {.role = Role::kHighlight, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kBold},
+    {.role = Role::kPrompt, .grey = 0x70, .blue = 0x17, .black = 0x07, .mono = kPlain},
+    {.role = Role::kSelPrompt, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kBold},
+    {.role = Role::kProPrompt, .grey = 0x78, .blue = 0x18, .black = 0x08, .mono = kPlain},
+    {.role = Role::kField, .grey = 0x1E, .blue = 0x1E, .black = 0x70, .mono = kUnderline},
+    {.role = Role::kSelField, .grey = 0x1F, .blue = 0x0E, .black = 0x7F, .mono = kReverse},
+    {.role = Role::kProField, .grey = 0x78, .blue = 0x17, .black = 0x08, .mono = kPlain},
+    {.role = Role::kScrollBar, .grey = 0x70, .blue = 0x17, .black = 0x07, .mono = kPlain},
+    {.role = Role::kSlider, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kReverse},
+    {.role = Role::kHotSpot, .grey = 0x7A, .blue = 0x1A, .black = 0x0A, .mono = kBold},
+    {.role = Role::kBlock, .grey = 0x1F, .blue = 0x71, .black = 0x70, .mono = kReverse},
+    {.role = Role::kMarker, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kBold},
+    {.role = Role::kDelimiter, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kBold},
+    {.role = Role::kSelDelimiter, .grey = 0x7F, .blue = 0x0F, .black = 0x0F, .mono = kReverse},
+    {.role = Role::kProDelimiter, .grey = 0x78, .blue = 0x18, .black = 0x08, .mono = kPlain},
+    {.role = Role::kSelItem, .grey = 0x2F, .blue = 0x0E, .black = 0x70, .mono = kReverse},
+    {.role = Role::kProItem, .grey = 0x78, .blue = 0x18, .black = 0x08, .mono = kPlain},
+    {.role = Role::kHighItem, .grey = 0x7E, .blue = 0x1F, .black = 0x0F, .mono = kHotMono},
+    {.role = Role::kAltItem, .grey = 0x71, .blue = 0x1B, .black = 0x07, .mono = kPlain},
+    {.role = Role::kAltSelItem, .grey = 0x2E, .blue = 0x0B, .black = 0x70, .mono = kReverse},
+    {.role = Role::kHelp1, .grey = 0x7F, .blue = 0x1F, .black = 0x0F, .mono = kBold},
+    {.role = Role::kHelp2, .grey = 0x74, .blue = 0x1B, .black = 0x0E, .mono = kBold},
+    {.role = Role::kHelp3, .grey = 0x71, .blue = 0x1A, .black = 0x0B, .mono = kHotMono},
+    {.role = Role::kXref, .grey = 0x7E, .blue = 0x1E, .black = 0x0E, .mono = kUnderline},
+    {.role = Role::kSelXref, .grey = 0x9F, .blue = 0x5F, .black = 0x70, .mono = kReverse},
+    {.role = Role::kMouse, .grey = 0x4F, .blue = 0x4F, .black = 0x70, .mono = kReverse},
+    {.role = Role::kHighPrompt, .grey = 0x7E, .blue = 0x1E, .black = 0x0F, .mono = kHotMono},
+    {.role = Role::kButton, .grey = 0x20, .blue = 0x20, .black = 0x20, .mono = kPlain},
+    {.role = Role::kDefButton, .grey = 0x20, .blue = 0x20, .black = 0x20, .mono = kBold},
+    {.role = Role::kButtonHot, .grey = 0x2E, .blue = 0x2E, .black = 0x2E, .mono = kHotMono},
+    {.role = Role::kSelButton, .grey = 0x2F, .blue = 0x2F, .black = 0x2F, .mono = kReverse},
+    {.role = Role::kProButton, .grey = 0x28, .blue = 0x28, .black = 0x28, .mono = kPlain},
+    {.role = Role::kButtonShadow, .grey = 0x70, .blue = 0x10, .black = 0x07, .mono = kPlain},
+    {.role = Role::kGroup, .grey = 0x30, .blue = 0x17, .black = 0x07, .mono = kPlain},
+    {.role = Role::kProGroup, .grey = 0x38, .blue = 0x18, .black = 0x08, .mono = kPlain},
+    {.role = Role::kGroupHot, .grey = 0x3E, .blue = 0x1E, .black = 0x0F, .mono = kHotMono},
+    {.role = Role::kSelGroup, .grey = 0x3F, .blue = 0x17, .black = 0x0F, .mono = kReverse},
 };
 static_assert(sizeof(kRoles) / sizeof(kRoles[0]) == kit::kRoleCount);
 
@@ -53,7 +79,7 @@ constexpr kit::ColorSet Colors(Surface s) {
   for (const RoleRow& r : kRoles) {
     const uint8_t c = s == Surface::kGrey ? r.grey : s == Surface::kBlue ? r.blue : r.black;
     set.color[static_cast<int>(r.role)] = c;
-    set.mono[static_cast<int>(r.role)] = Mono(c);
+    set.mono[static_cast<int>(r.role)] = r.mono;
   }
   return set;
 }
@@ -66,7 +92,7 @@ constexpr DialogPalette Palette(Surface s, uint8_t closeBox, uint8_t dark, uint8
 constexpr kit::ColorSet Message() {
   kit::ColorSet set = Colors(Surface::kGrey);
   set.color[static_cast<int>(Role::kProItem)] = 0x77;
-  set.mono[static_cast<int>(Role::kProItem)] = Mono(0x77);
+  set.mono[static_cast<int>(Role::kProItem)] = 0x00;  // hidden too
   return set;
 }
 

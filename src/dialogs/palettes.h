@@ -8,7 +8,8 @@ namespace dialogs {
 
 struct ColorPair {
   uint8_t color = 0;
-  uint8_t mono = 0;  // for a monochrome adapter
+  uint8_t mono = 0;  // for a screen without colours
+  uint8_t Attr() const { return kit::MonochromeScheme() ? mono : color; }
 };
 
 // 46 pairs: 1-42 are the kit's window and dialog-control roles, 43-46 the

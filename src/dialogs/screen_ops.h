@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "kit/geometry.h"
+#include "kit/backend/geometry.h"
 
 namespace dialogs {
 

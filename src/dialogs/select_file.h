@@ -12,7 +12,7 @@ namespace dialogs {
 // "" is "*.*" in the current directory). Answers the chosen existing file in
 // upper case with drive and directory, or "" when cancelled. A bare name gets
 // the mask's extension unless that is a wildcard ("*.*" adds nothing).
-std::string SelectFile(const std::string& title, const std::string& mask,
+[[nodiscard]] std::string SelectFile(const std::string& title, const std::string& mask,
                        const DialogPalette& palette, bool explode, uint16_t explodeDelay);
 
 }  // namespace dialogs

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,8 +12,9 @@
 #include <map>
 #include <utility>
 
+#include "dos/attributes.h"
 #include "dos/errors.h"
-#include "dos/file.h"
+#include "dos/names.h"
 
 namespace dos {
 
@@ -21,6 +24,28 @@ constexpr const char* kXattrName = "user.DOSATTRIB";
 constexpr uint8_t kStoredBits = kAttrHidden | kAttrSystem | kAttrArchive;
 
 bool xattrsOn = true;
+
+// getxattrat(2), Linux 6.13 and later; the C library may not offer it yet.
+// Its number is the one of the table most architectures share.
+#if defined(SYS_getxattrat)
+constexpr long kGetxattrat = SYS_getxattrat;
+#elif (defined(__x86_64__) && !defined(__ILP32__)) || defined(__aarch64__) || defined(__i386__) || \
+    defined(__arm__) || defined(__riscv)
+constexpr long kGetxattrat = 464;
+#else
+constexpr long kGetxattrat = -1;
+#endif
+// Off once the kernel lacks it or a filter refuses it; the path form answers then.
+bool getxattratOn = kGetxattrat >= 0;
+
+// Where an entry is: `name` relative to `dirFd` (AT_FDCWD: `name` is the
+// whole path), and the whole path made only when it is needed.
+struct EntryAt {
+  int dirFd;
+  const std::string& dir;
+  const std::string& name;
+  std::string Path() const { return dirFd == AT_FDCWD ? name : JoinHost(dir, name); }
+};
 
 using InodeKey = std::pair<dev_t, ino_t>;
 using BirthTime = std::pair<int64_t, uint32_t>;  // {0, 0} where the file system keeps none
@@ -37,17 +62,17 @@ std::map<InodeKey, KeptBits>& Fallback() {
 
 InodeKey KeyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 
-BirthTime BornAt(const std::string& hostPath) {
+BirthTime BornAt(int dirFd, const std::string& name) {
   struct statx sx;
-  if (statx(AT_FDCWD, hostPath.c_str(), 0, STATX_BTIME, &sx) != 0 || (sx.stx_mask & STATX_BTIME) == 0) return {0, 0};
+  if (statx(dirFd, name.c_str(), 0, STATX_BTIME, &sx) != 0 || (sx.stx_mask & STATX_BTIME) == 0) return {0, 0};
   return {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
 }
 
 // The bits kept for this very file; an entry left by a file deleted outside the layer is dropped.
-bool FindKept(const std::string& hostPath, const struct stat& st, uint8_t* bits) {
+bool FindKept(const EntryAt& entry, const struct stat& st, uint8_t* bits) {
   auto kept = Fallback().find(KeyOf(st));
   if (kept == Fallback().end()) return false;
-  if (kept->second.born != BornAt(hostPath)) {
+  if (kept->second.born != BornAt(entry.dirFd, entry.name)) {
     Fallback().erase(kept);
     return false;
   }
@@ -58,9 +83,30 @@ bool FindKept(const std::string& hostPath, const struct stat& st, uint8_t* bits)
 // A file without the attribute has archive set, as a fresh DOS file would.
 uint8_t DefaultBits(const struct stat& st) { return S_ISDIR(st.st_mode) ? 0 : kAttrArchive; }
 
-bool ReadXattr(const std::string& hostPath, uint8_t* bits) {
+ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
+  if (entry.dirFd != AT_FDCWD && getxattratOn) {
+    struct {
+      uint64_t value;
+      uint32_t size;
+      uint32_t flags;
+    } args{reinterpret_cast<uintptr_t>(value), static_cast<uint32_t>(size), 0};
+    const long length = syscall(kGetxattrat, entry.dirFd, entry.name.c_str(), 0, kXattrName, &args, sizeof args);
+    if (length >= 0 || (errno != ENOSYS && errno != EPERM)) return length;
+    getxattratOn = false;
+  }
+  return getxattr(entry.Path().c_str(), kXattrName, value, size);
+}
+
+// Most host files carry no attribute, and a question without a buffer
+// spares the kernel making one; the file after one that carried it is read
+// at once, as its neighbours made by this layer carry it too.
+bool lastCarried = false;
+
+bool ReadXattr(const EntryAt& entry, uint8_t* bits) {
   char text[64];
-  const ssize_t length = getxattr(hostPath.c_str(), kXattrName, text, sizeof text - 1);
+  if (!lastCarried && GetXattr(entry, nullptr, 0) <= 0) return false;
+  const ssize_t length = GetXattr(entry, text, sizeof text - 1);
+  lastCarried = length > 0;
   if (length <= 0) return false;
   text[length] = '\0';
   char* end = nullptr;
@@ -86,13 +132,18 @@ int WriteXattr(const std::string& hostPath, const struct stat& st, uint8_t attr)
 
 }  // namespace
 
-uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {
+uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& name, const struct stat& st) {
+  const EntryAt entry{dirFd, hostDir, name};
   uint8_t attr = 0;
   if (S_ISDIR(st.st_mode)) attr |= kAttrDirectory;
   if ((st.st_mode & S_IWUSR) == 0) attr |= kAttrReadOnly;
   uint8_t bits = DefaultBits(st);
-  if (!FindKept(hostPath, st, &bits) && xattrsOn) ReadXattr(hostPath, &bits);
+  if (!FindKept(entry, st, &bits) && xattrsOn) ReadXattr(entry, &bits);
   return attr | bits;
+}
+
+uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {
+  return AttributesAt(AT_FDCWD, "", hostPath, st);
 }
 
 int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr) {
@@ -107,12 +158,19 @@ int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t att
     }
     if (err != ENOTSUP && err != EOPNOTSUPP && err != EPERM) return ErrorFromErrno(err, true);
   }
-  Fallback()[KeyOf(st)] = {BornAt(hostPath), bits};
+  Fallback()[KeyOf(st)] = {BornAt(AT_FDCWD, hostPath), bits};
   return kOk;
+}
+
+int UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t current, uint8_t attr) {
+  if (((current ^ attr) & (kStoredBits | kAttrReadOnly)) == 0) return kOk;
+  return StoreDosBits(hostPath, st, attr);
 }
 
 void ForgetDosBits(const struct stat& st) { Fallback().erase(KeyOf(st)); }
 
 void UseXattrs(bool on) { xattrsOn = on; }
+
+void UseXattrsAt(bool on) { getxattratOn = on && kGetxattrat >= 0; }
 
 }  // namespace dos

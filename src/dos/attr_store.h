@@ -10,18 +10,30 @@ namespace dos {
 // The whole DOS attribute byte of a host entry: directory from its type,
 // read-only from the owner write bit, hidden/system/archive from the store.
 uint8_t AttributesOf(const std::string& hostPath, const struct stat& st);
+// The same for the entry `name` of the directory `hostDir`, which the caller
+// holds open as `dirFd`: the entry is looked up in that directory alone,
+// not along the whole path again (a search reads thousands of them).
+uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& name, const struct stat& st);
 
 // Keeps the hidden, system and archive bits of `attr` (the whole byte the
 // entry is to have): in the extended attribute user.DOSATTRIB ("0x20"), or,
 // where the file system has no user extended attributes, per inode for the
 // life of the process.
-int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr);
+[[nodiscard]] int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr);
+
+// StoreDosBits only when `attr` differs from `current` (the entry's byte as
+// AttributesOf answered it) in a bit that is kept: writing every file, or
+// every line of a log, then costs no attribute write and no change of ctime.
+[[nodiscard]] int UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t current, uint8_t attr);
 
 // Drops what the process keeps for an inode that is going away, so that a
 // new file on a reused inode starts clean.
 void ForgetDosBits(const struct stat& st);
 
-// Tests turn the extended attributes off to exercise the per-inode store.
+// Tests turn the extended attributes off to exercise the per-inode store,
+// and the directory-relative read off to exercise the path form that
+// kernels without getxattrat(2) get.
 void UseXattrs(bool on);
+void UseXattrsAt(bool on);
 
 }  // namespace dos

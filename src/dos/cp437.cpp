@@ -4,8 +4,6 @@
 #include <string>
 
 #include "dos/cp437.h"
-#include "dos/host_names.h"
-#include "dos/path.h"
 
 namespace dos {
 
@@ -114,7 +112,7 @@ bool DecodeUtf8(std::string_view s, size_t* i, char32_t* cp) {
   return true;
 }
 
-std::string Cp437ToUtf8(const std::string& s) {
+std::string Cp437TextToUtf8(const std::string& s) {
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
@@ -124,13 +122,13 @@ std::string Cp437ToUtf8(const std::string& s) {
   return out;
 }
 
-std::string Utf8ToCp437(const std::string& s) {
+std::string Utf8TextToCp437(const std::string& s) {
   std::string out;
   Convert(s, &out, '_');
   return out;
 }
 
-bool Utf8ToCp437Exact(const std::string& s, std::string* out) { return Convert(s, out, '_'); }
+bool Utf8TextToCp437Exact(const std::string& s, std::string* out) { return Convert(s, out, '_'); }
 
 char32_t Cp437Glyph(uint8_t c) { return kCp437[c]; }
 

@@ -18,4 +18,13 @@ size_t Utf8SequenceLength(uint8_t lead);
 // one answers false and steps one byte.
 bool DecodeUtf8(std::string_view s, size_t* i, char32_t* cp);
 
+// CP437 text <-> UTF-8, as host names and arguments convert: the
+// bytes below 0x80 stay as they are (a control code is not its glyph), the
+// others become their characters. A character with no CP437 form, or a
+// malformed sequence, becomes '_' on the way back.
+std::string Cp437TextToUtf8(const std::string& s);
+std::string Utf8TextToCp437(const std::string& s);
+// As Utf8TextToCp437, answering false when a character had no CP437 form.
+bool Utf8TextToCp437Exact(const std::string& s, std::string* out);
+
 }  // namespace dos

@@ -11,8 +11,9 @@
 #include <filesystem>
 #include <map>
 
+#include "dos/cp437.h"
 #include "dos/errors.h"
-#include "dos/host_names.h"
+#include "dos/names.h"
 #include "dos/path.h"
 
 namespace dos {
@@ -76,7 +77,7 @@ std::string DosPathOnDrive(const Drive& drive, const std::string& hostPath) {
     if (component.empty() || component == "/") continue;
     std::string name = DosNameOf(dir, component);
     // A hidden (dot) directory has no listed DOS name; its upper case still resolves.
-    if (name.empty()) name = UpperCase(Utf8ToCp437(component));
+    if (name.empty()) name = UpperCase(Utf8TextToCp437(component));
     dos += "\\" + name;
     dir = JoinHost(dir, component);
   }
@@ -134,9 +135,10 @@ void InitDrives() {
   }
   state.ready = true;
   state.currentDrive = FindDrive('C') != nullptr ? 'C' : state.drives.front().letter;
-  if (const Drive* drive = DriveHolding(HostWorkingDirectory())) {
+  const std::string working = HostWorkingDirectory();
+  if (const Drive* drive = DriveHolding(working)) {
     state.currentDrive = drive->letter;
-    state.current[drive->letter] = DosPathOnDrive(*drive, HostWorkingDirectory());
+    state.current[drive->letter] = DosPathOnDrive(*drive, working);
   }
 }
 
@@ -173,14 +175,33 @@ int ChangeDrive(char letter) {
   return kOk;
 }
 
-int ChangeDirectory(const std::string& dosPath) {
+namespace {
+
+// The drive and host directory that ChangeDirectory(dosPath) would enter.
+int FindDirectory(const std::string& dosPath, const Drive** drive, HostPath* dir) {
   if (dosPath.empty()) return kPathNotFound;
   const std::string full = FullPath(dosPath);
-  const Drive* drive = FindDrive(full[0]);
-  if (drive == nullptr) return kInvalidDrive;
-  const HostPath dir = ToHost(full);
-  if (dir.error == kDriveNotReady) return kDriveNotReady;
-  if (dir.error != kOk || !dir.exists || !IsHostDirectory(dir.host)) return kPathNotFound;
+  *drive = FindDrive(full[0]);
+  if (*drive == nullptr) return kInvalidDrive;
+  *dir = ToHost(full);
+  if (dir->error == kDriveNotReady) return kDriveNotReady;
+  if (dir->error != kOk || !dir->exists) return kPathNotFound;
+  if (dir->statted ? !S_ISDIR(dir->st.st_mode) : !IsHostDirectory(dir->host)) return kPathNotFound;
+  return kOk;
+}
+
+}  // namespace
+
+bool CanChangeDirectory(const std::string& dosPath) {
+  const Drive* drive = nullptr;
+  HostPath dir;
+  return FindDirectory(dosPath, &drive, &dir) == kOk && access(dir.host.c_str(), X_OK) == 0;
+}
+
+int ChangeDirectory(const std::string& dosPath) {
+  const Drive* drive = nullptr;
+  HostPath dir;
+  if (int error = FindDirectory(dosPath, &drive, &dir); error != kOk) return error;
   DriveState& state = ReadyState();
   if (drive->letter == state.currentDrive && chdir(dir.host.c_str()) != 0) {
     return errno == ENOENT ? kPathNotFound : ErrorFromErrno(errno);

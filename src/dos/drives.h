@@ -12,7 +12,7 @@ struct Drive {
 
 // Parses a DOS_DRIVES value ("C=/srv/c;A=/media/floppy"). Empty means C=/.
 // Returns false with a message in `error` when the value is malformed.
-bool ParseDriveMap(const std::string& value, std::vector<Drive>* drives, std::string* error);
+[[nodiscard]] bool ParseDriveMap(const std::string& value, std::vector<Drive>* drives, std::string* error);
 
 // Reads DOS_DRIVES and the host working directory. A malformed map prints a
 // clear message on standard error and exits with code 1. Safe to call again
@@ -24,8 +24,11 @@ const Drive* FindDrive(char letter);  // nullptr when not mapped (either case)
 
 char CurrentDrive();                         // 'C'
 std::string CurrentDirectory(char drive = 0);  // "C:\WORK" or "C:\"; 0 = current drive
-int ChangeDrive(char letter);  // kInvalidDrive unmapped, kDriveNotReady when its directory is missing
-int ChangeDirectory(const std::string& dosPath);  // also moves the host working directory
+[[nodiscard]] int ChangeDrive(char letter);  // kInvalidDrive unmapped, kDriveNotReady when its directory is missing
+[[nodiscard]] int ChangeDirectory(const std::string& dosPath);  // also moves the host working directory
+// Whether ChangeDirectory(dosPath) would succeed; nothing is changed, not
+// even another drive's current directory that a relative path starts from.
+bool CanChangeDirectory(const std::string& dosPath);
 
 // Host directory <-> DOS form. HostToDos answers "" when no drive holds it.
 std::string HostToDos(const std::string& hostPath);

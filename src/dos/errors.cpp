@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dos/console_text.h"
+
 namespace dos {
 
 int ErrorFromErrno(int err, bool writing) {
@@ -65,7 +67,8 @@ void RuntimeError(int code, const std::string& dosName) {
   if (dosName.empty()) {
     std::fprintf(stderr, "Runtime error %d: %s\n", code, ErrorText(code));
   } else {
-    std::fprintf(stderr, "Runtime error %d: %s (%s)\n", code, ErrorText(code), dosName.c_str());
+    std::fprintf(stderr, "Runtime error %d: %s (%s)\n", code, ErrorText(code),
+                 ConsoleText(dosName).c_str());
   }
   std::fflush(stderr);
   std::exit(code);

@@ -1,12 +1,17 @@
 // The binary file handle.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "dos/attr_store.h"
+#include "dos/attributes.h"
+#include "dos/dir_index.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/host_fs.h"
@@ -18,25 +23,29 @@ namespace dos {
 namespace {
 
 // DOS runs a file by its extension: a new .EXE or .COM must be runnable here too.
-mode_t CreateMode(const std::string& dosName) {
-  const std::string name = UpperCase(dosName);
+mode_t CreateMode(const std::string& fullName) {
+  const std::string name = UpperCase(fullName);
   const size_t dot = name.rfind('.');
   const std::string ext = dot == std::string::npos ? "" : name.substr(dot);
   return ext == ".EXE" || ext == ".COM" ? 0777 : 0666;
 }
 
+constexpr char kCtrlZ = 26;
+constexpr size_t kAppendScan = 128;  // DOS looks for the end-of-file mark in the last record only
+
 }  // namespace
 
 File::~File() {
-  if (IsOpen()) Close();
+  if (IsOpen()) (void)Close();  // no one is left to tell
 }
 
 File::File(File&& other) noexcept { *this = std::move(other); }
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (IsOpen()) Close();
+    if (IsOpen()) (void)Close();  // the file let go of, as by the destructor
     fd_ = std::exchange(other.fd_, -1);
+    device_ = std::exchange(other.device_, DeviceKind::kNone);
     name_ = std::move(other.name_);
     host_ = std::move(other.host_);
     writable_ = other.writable_;
@@ -45,49 +54,122 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-int File::OpenExisting(const std::string& dosName, bool write) {
-  if (IsOpen()) Close();
-  HostFile file;
-  if (int error = LocateExisting(dosName, &file); error != kOk) return error;
-  if (S_ISDIR(file.st.st_mode) || (write && IsReadOnly(file.st))) return kAccessDenied;
-  const int fd = open(file.host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+int File::OpenDevice(const LocatedFile& file, bool write) {
+  if (file.error_ != kOk) return file.error_;
+  if (file.device_ == DeviceKind::kConsole) {
+    if (int error = ClaimConsole(); error != kOk) return error;
+  }
+  device_ = file.device_;
+  name_ = file.name_;
+  host_.clear();
+  writable_ = write;
+  archived_ = true;  // a device has no attributes
+  return kOk;
+}
+
+int File::OpenExisting(const LocatedFile& file, bool write) {
+  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (file.device_ != DeviceKind::kNone) return OpenDevice(file, write);
+  if (file.error_ != kOk) return file.error_;
+  if (!file.exists_) return kFileNotFound;
+  if (file.directory_ || (write && file.readOnly_)) return kAccessDenied;
+  const int fd = open(file.host_.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) return ErrorFromErrno(errno);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || st.st_dev != file.dev_ || st.st_ino != file.ino_) {
+    close(fd);
+    return kFileNotFound;  // another file has taken the name since it was located
+  }
   fd_ = fd;
-  name_ = FullPath(dosName);
-  host_ = file.host;
+  name_ = file.name_;
+  host_ = file.host_;
   writable_ = write;
   archived_ = false;
   return kOk;
 }
 
-int File::OpenRead(const std::string& dosName) { return OpenExisting(dosName, false); }
+int File::OpenRead(const std::string& dosName) { return OpenExisting(Locate(dosName), false); }
 
-int File::OpenReadWrite(const std::string& dosName) { return OpenExisting(dosName, true); }
+int File::OpenRead(const LocatedFile& file) { return OpenExisting(file, false); }
 
-int File::Create(const std::string& dosName) {
-  if (IsOpen()) Close();
-  HostFile file;
-  if (int error = LocateHost(dosName, &file); error != kOk) return error;
-  if (file.exists) {
-    if (S_ISDIR(file.st.st_mode) || IsReadOnly(file.st)) return kAccessDenied;
-  } else {
-    if (!IsCreatableName(dosName)) return kPathNotFound;
-    if (int error = CheckEntryChange(file.host); error != kOk) return error;
+int File::OpenReadWrite(const std::string& dosName) { return OpenExisting(Locate(dosName), true); }
+
+int File::Create(const std::string& dosName) { return OpenForWriting(Locate(dosName), O_TRUNC); }
+
+int File::Create(const LocatedFile& file) { return OpenForWriting(file, O_TRUNC); }
+
+int File::OpenAppend(const std::string& dosName) {
+  if (int error = OpenForWriting(Locate(dosName), O_APPEND); error != kOk || device_ != DeviceKind::kNone) return error;
+  // Only the lock's holder may look for the mark and cut it: another process
+  // may be appending behind it. A file system without locks still appends whole lines.
+  while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
   }
-  const int fd =
-      open(file.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, CreateMode(dosName));
+  const int error = CutEndOfFileMark();
+  if (error != kOk) (void)Close();  // the error answered is the first one
+  return error;
+}
+
+int File::CutEndOfFileMark() {
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
+  if (!S_ISREG(st.st_mode)) return kOk;  // a FIFO or device keeps no end to cut
+  const off_t tail = st.st_size - std::min<off_t>(st.st_size, kAppendScan);
+  char last[kAppendScan];
+  const ssize_t got = pread(fd_, last, sizeof last, tail);
+  if (got < 0) return errno == EIO ? kDiskReadError : ErrorFromErrno(errno);
+  const void* mark = std::memchr(last, kCtrlZ, static_cast<size_t>(got));
+  if (mark == nullptr) return kOk;
+  // Text after the mark would stay hidden from every DOS reader; it goes too.
+  if (ftruncate(fd_, tail + (static_cast<const char*>(mark) - last)) != 0) return ErrorFromErrno(errno, true);
+  return kOk;
+}
+
+int File::OpenForWriting(const LocatedFile& file, int flags) {
+  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (file.device_ != DeviceKind::kNone) return OpenDevice(file, true);
+  if (file.error_ != kOk) return file.error_;
+  if (file.exists_) {
+    if (file.directory_ || file.readOnly_) return kAccessDenied;
+  } else {
+    if (!IsCreatableName(file.name_)) return kPathNotFound;
+    if (int error = CheckEntryChange(file.host_); error != kOk) return error;
+  }
+  // Only the file located is cut, once it is known to be that file: one
+  // that was there must still be it, and where there was none, a file that
+  // has appeared since with something in it (a link to another file, say)
+  // is not this one's to empty. Appending cuts nothing: a log that was
+  // rotated meanwhile is simply made again.
+  const bool cut = (flags & O_TRUNC) != 0;
+  const int openFlags = O_RDWR | (file.exists_ && cut ? 0 : O_CREAT) | (flags & ~O_TRUNC);
+  const int fd = open(file.host_.c_str(), openFlags | O_CLOEXEC, CreateMode(file.name_));
   if (fd < 0) return ErrorFromErrno(errno, true);
+  struct stat st;
+  const bool statted = fstat(fd, &st) == 0;
+  if (cut) {
+    const bool regular = statted && S_ISREG(st.st_mode);
+    const bool same = file.exists_ ? statted && st.st_dev == file.dev_ && st.st_ino == file.ino_
+                                   : !regular || st.st_size == 0;
+    if (!same) {
+      close(fd);
+      return kAccessDenied;  // another file has taken the name since it was located
+    }
+    if (regular && st.st_size > 0 && ftruncate(fd, 0) != 0) {
+      const int error = errno;
+      close(fd);
+      return ErrorFromErrno(error, true);
+    }
+  }
+  if (!file.exists_) NoteEntryAdded(file.host_);
   fd_ = fd;
-  name_ = FullPath(dosName);
-  host_ = file.host;
+  name_ = file.name_;
+  host_ = file.host_;
   writable_ = true;
   archived_ = false;
   // A new file starts with archive only (the store may still hold a deleted
   // file's bits for a reused inode); one that was there keeps hidden and system.
-  struct stat st;
-  if (fstat(fd_, &st) == 0) {
-    const uint8_t before = file.exists ? AttributesOf(host_, st) : 0;
-    archived_ = StoreDosBits(host_, st, before | kAttrArchive) == kOk;
+  if (statted) {
+    const uint8_t now = AttributesOf(host_, st);
+    archived_ = UpdateDosBits(host_, st, now, (file.exists_ ? now : 0) | kAttrArchive) == kOk;
   }
   return kOk;
 }
@@ -96,15 +178,27 @@ int File::Create(const std::string& dosName) {
 void File::MarkArchive() {
   if (archived_) return;
   struct stat st;
-  archived_ = fstat(fd_, &st) == 0 && StoreDosBits(host_, st, AttributesOf(host_, st) | kAttrArchive) == kOk;
+  if (fstat(fd_, &st) != 0) return;
+  const uint8_t now = AttributesOf(host_, st);
+  archived_ = UpdateDosBits(host_, st, now, now | kAttrArchive) == kOk;
 }
 
 int File::Read(void* buffer, size_t count, size_t* got) {
   *got = 0;
   if (!IsOpen()) return kFileNotOpen;
+  if (device_ == DeviceKind::kNull) return kOk;
+  if (device_ == DeviceKind::kConsole) {
+    // What is there now, as a keyboard gives it: a line typed is a read.
+    ssize_t done;
+    while ((done = read(STDIN_FILENO, buffer, count)) < 0 && errno == EINTR) {
+    }
+    if (done < 0) return errno == EIO ? kDiskReadError : ErrorFromErrno(errno);
+    *got = static_cast<size_t>(done);
+    return kOk;
+  }
   char* bytes = static_cast<char*>(buffer);
   while (*got < count) {
-    const ssize_t done = read(fd_, bytes + *got, count - *got);
+    const ssize_t done = ReadSome(fd_, bytes + *got, count - *got);
     if (done < 0 && errno == EINTR) continue;
     if (done < 0) return errno == EIO ? kDiskReadError : ErrorFromErrno(errno);
     if (done == 0) break;
@@ -116,19 +210,24 @@ int File::Read(void* buffer, size_t count, size_t* got) {
 int File::Write(const void* buffer, size_t count) {
   if (!IsOpen()) return kFileNotOpen;
   if (!writable_) return kAccessDenied;
-  if (int err = WriteAll(fd_, buffer, count); err != 0) return ErrorFromErrno(err, true);
+  if (device_ == DeviceKind::kNull) return kOk;
+  const int fd = device_ == DeviceKind::kConsole ? STDOUT_FILENO : fd_;
+  if (int err = WriteAll(fd, buffer, count); err != 0) return ErrorFromErrno(err, true);
   MarkArchive();
   return kOk;
 }
 
 int File::Seek(uint64_t offset) {
   if (!IsOpen()) return kFileNotOpen;
+  if (device_ != DeviceKind::kNone) return kOk;
   if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return ErrorFromErrno(errno);
   return kOk;
 }
 
 int File::Size(uint64_t* size) {
   if (!IsOpen()) return kFileNotOpen;
+  *size = 0;
+  if (device_ != DeviceKind::kNone) return kOk;
   struct stat st;
   if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
   *size = static_cast<uint64_t>(st.st_size);
@@ -138,6 +237,7 @@ int File::Size(uint64_t* size) {
 int File::Truncate(uint64_t size) {
   if (!IsOpen()) return kFileNotOpen;
   if (!writable_) return kAccessDenied;
+  if (device_ != DeviceKind::kNone) return kOk;
   if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return ErrorFromErrno(errno, true);
   MarkArchive();
   return kOk;
@@ -145,6 +245,10 @@ int File::Truncate(uint64_t size) {
 
 int File::GetStamp(uint32_t* stamp) {
   if (!IsOpen()) return kFileNotOpen;
+  if (device_ != DeviceKind::kNone) {
+    *stamp = PackStamp(Now());  // a device's date is today's
+    return kOk;
+  }
   struct stat st;
   if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
   *stamp = StampFromTime(st.st_mtime);
@@ -153,13 +257,50 @@ int File::GetStamp(uint32_t* stamp) {
 
 int File::SetStamp(uint32_t stamp) {
   if (!IsOpen()) return kFileNotOpen;
+  if (device_ != DeviceKind::kNone) return kOk;
   const struct timespec times[2] = {{0, UTIME_OMIT}, {TimeFromStamp(stamp), 0}};
   if (futimens(fd_, times) != 0) return ErrorFromErrno(errno, true);
   return kOk;
 }
 
+int File::GetAttributes(uint8_t* attr) {
+  if (!IsOpen()) return kFileNotOpen;
+  *attr = 0;  // a device's, as for its name
+  if (device_ != DeviceKind::kNone) return kOk;
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
+  *attr = AttributesOf(host_, st);
+  return kOk;
+}
+
+int File::SetAttributes(uint8_t attr) {
+  if (!IsOpen()) return kFileNotOpen;
+  if (device_ != DeviceKind::kNone) return kOk;  // nothing to keep
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
+  return SetHostAttributes(host_, st, attr);
+}
+
+int File::SameFileAs(const std::string& dosName, bool* same) {
+  *same = false;
+  if (!IsOpen()) return kFileNotOpen;
+  // A device is no host file, as for SameHostFile.
+  if (const Device device = FindDevice(dosName)) return device.error;
+  HostFile other;
+  if (int error = LocateExisting(dosName, &other); error != kOk) return error;
+  if (device_ != DeviceKind::kNone) return kOk;
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
+  *same = st.st_dev == other.st.st_dev && st.st_ino == other.st.st_ino;
+  return kOk;
+}
+
 int File::Close() {
   if (!IsOpen()) return kFileNotOpen;
+  if (device_ != DeviceKind::kNone) {
+    device_ = DeviceKind::kNone;
+    return kOk;
+  }
   const int fd = std::exchange(fd_, -1);
   if (close(fd) != 0 && errno != EINTR) return ErrorFromErrno(errno, writable_);
   return kOk;

@@ -1,20 +1,14 @@
-// Files, attributes, stamps and directories over DOS names. Every operation
-// answers a DOS error number (0 = success).
+// Binary files over DOS names. Every operation answers a DOS error number
+// (0 = success).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace dos {
+#include "dos/devices.h"
+#include "dos/located_file.h"
 
-enum Attribute : uint8_t {
-  kAttrReadOnly = 0x01,
-  kAttrHidden = 0x02,
-  kAttrSystem = 0x04,
-  kAttrVolume = 0x08,
-  kAttrDirectory = 0x10,
-  kAttrArchive = 0x20,
-};
+namespace dos {
 
 // A binary file handle. Closed by Close() or the destructor (errors then lost).
 class File {
@@ -26,49 +20,54 @@ class File {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
-  int OpenRead(const std::string& dosName);
-  int OpenReadWrite(const std::string& dosName);
-  int Create(const std::string& dosName);  // truncates an existing file; sets archive
-  int Read(void* buffer, size_t count, size_t* got);
-  int Write(const void* buffer, size_t count);
-  int Seek(uint64_t offset);
-  int Size(uint64_t* size);
-  int Truncate(uint64_t size);
-  int GetStamp(uint32_t* stamp);  // DOS packed date << 16 | time
-  int SetStamp(uint32_t stamp);   // applied to the host mtime at once
-  int Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  // The name-taking forms locate the name and open what they found. Opened
+  // from a record, a file that was there must still be the very file located
+  // (else kFileNotFound to read, kAccessDenied to create), and a create where
+  // there was none leaves alone a file with data that has appeared since
+  // (kAccessDenied): the record is what is opened, never another file that
+  // has taken the name since.
+  [[nodiscard]] int OpenRead(const std::string& dosName);
+  [[nodiscard]] int OpenRead(const LocatedFile& file);
+  [[nodiscard]] int OpenReadWrite(const std::string& dosName);
+  [[nodiscard]] int Create(const std::string& dosName);  // truncates an existing file; sets archive
+  [[nodiscard]] int Create(const LocatedFile& file);
+  // Opens for appending, creating the file when missing. Every write goes to
+  // the end of the file as it is then (O_APPEND), and the handle holds an
+  // exclusive lock (flock) until it is closed, so that processes sharing the
+  // file take turns; an end-of-file mark (Ctrl-Z) in its last 128 bytes is
+  // cut off first.
+  [[nodiscard]] int OpenAppend(const std::string& dosName);
+  [[nodiscard]] int Read(void* buffer, size_t count, size_t* got);
+  [[nodiscard]] int Write(const void* buffer, size_t count);
+  [[nodiscard]] int Seek(uint64_t offset);
+  [[nodiscard]] int Size(uint64_t* size);
+  [[nodiscard]] int Truncate(uint64_t size);
+  [[nodiscard]] int GetStamp(uint32_t* stamp);  // DOS packed date << 16 | time
+  [[nodiscard]] int SetStamp(uint32_t stamp);   // applied to the host mtime at once
+  // The open file's attribute byte, read and set without looking its name up
+  // again (directory and volume bits ignored when set).
+  [[nodiscard]] int GetAttributes(uint8_t* attr);
+  [[nodiscard]] int SetAttributes(uint8_t attr);
+  // Whether `dosName` names this open file too (device and inode); answers the
+  // error of looking that name up (kFileNotFound when it does not exist).
+  [[nodiscard]] int SameFileAs(const std::string& dosName, bool* same);
+  [[nodiscard]] int Close();
+  bool IsOpen() const { return fd_ >= 0 || device_ != DeviceKind::kNone; }
   const std::string& Name() const { return name_; }  // full DOS name
 
  private:
-  int OpenExisting(const std::string& dosName, bool write);
+  int OpenExisting(const LocatedFile& file, bool write);
+  int OpenForWriting(const LocatedFile& file, int flags);
+  int OpenDevice(const LocatedFile& file, bool write);
+  int CutEndOfFileMark();
   void MarkArchive();
 
   int fd_ = -1;
+  DeviceKind device_ = DeviceKind::kNone;  // a device has no descriptor of its own
   std::string name_;
   std::string host_;
   bool writable_ = false;
   bool archived_ = false;  // archive set since it was opened
 };
-
-int GetAttributes(const std::string& dosName, uint8_t* attr);
-int SetAttributes(const std::string& dosName, uint8_t attr);  // directory/volume bits ignored
-int GetStamp(const std::string& dosName, uint32_t* stamp);
-int SetStamp(const std::string& dosName, uint32_t stamp);
-int Erase(const std::string& dosName);
-// Replaces `to` when it exists (5 when that is read-only or a directory);
-// kNotSameDevice between drives. A new spelling of the same file renames it.
-int Rename(const std::string& from, const std::string& to);
-int MakeDirectory(const std::string& dosName);
-int FileSize(const std::string& dosName, uint64_t* size);
-
-// True when both DOS names resolve to the same host file (device and inode).
-bool SameHostFile(const std::string& a, const std::string& b);
-
-// Replaces `dosName` safely: `write` fills a temporary file in the same
-// directory, which is then renamed over the old one (read-only cleared first).
-// On any failure the old file is left whole and the temporary removed.
-// Answers the DOS error number of the first failure.
-int ReplaceFile(const std::string& dosName, const std::string& contents);
 
 }  // namespace dos

@@ -1,15 +1,20 @@
 #include "dos/find.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "dos/attr_store.h"
+#include "dos/attributes.h"
 #include "dos/errors.h"
-#include "dos/file.h"
 #include "dos/host_fs.h"
-#include "dos/host_names.h"
+#include "dos/names.h"
 #include "dos/path.h"
 #include "dos/stamp.h"
 
@@ -21,12 +26,12 @@ using Fcb = std::array<char, 11>;  // base in 8, extension in 3, padded with bla
 
 // The form DOS compares names in: '*' fills the rest of its part with '?'.
 // "." and ".." are names of their own, without extension.
-Fcb FcbForm(const std::string& text) {
+Fcb FcbForm(std::string_view text) {
   Fcb form;
   form.fill(' ');
   const bool dotEntry = text == "." || text == "..";
-  const size_t dot = dotEntry ? std::string::npos : text.find('.');
-  auto put = [&form](const std::string& part, size_t at, size_t width) {
+  const size_t dot = dotEntry ? std::string_view::npos : text.find('.');
+  auto put = [&form](std::string_view part, size_t at, size_t width) {
     for (size_t i = 0; i < part.size() && i < width; ++i) {
       if (part[i] == '*') {
         std::fill(form.begin() + static_cast<long>(at + i), form.begin() + static_cast<long>(at + width), '?');
@@ -36,8 +41,52 @@ Fcb FcbForm(const std::string& text) {
     }
   };
   put(text.substr(0, dot), 0, 8);
-  if (dot != std::string::npos) put(text.substr(dot + 1), 8, 3);
+  if (dot != std::string_view::npos) put(text.substr(dot + 1), 8, 3);
   return form;
+}
+
+// A '?' also matches the blank padding, so "AB?" finds AB as well as ABC, as in DOS.
+bool Matches(const Fcb& want, const std::string& name) {
+  if (name.empty()) return false;
+  if (std::all_of(want.begin(), want.end(), [](char c) { return c == '?'; })) return true;  // "*.*"
+  const Fcb have = FcbForm(name);
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (want[i] != '?' && want[i] != have[i]) return false;
+  }
+  return true;
+}
+
+// Eight bytes of a name from `at` as a number that orders as the bytes do
+// (NUL, which no name holds, pads it).
+uint64_t OrderBytes(const std::string& name, size_t at) {
+  uint64_t value = 0;
+  for (size_t i = at; i < at + 8; ++i) value = value << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0);
+  return value;
+}
+
+// Records from `first` on in name order. Names have at most twelve bytes,
+// so sixteen compared as two numbers order them; longer ones still compare whole.
+void SortByName(std::vector<SearchRec>* records, size_t first) {
+  struct Keyed {
+    uint64_t high, low;
+    size_t at;
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(records->size() - first);
+  for (size_t i = first; i < records->size(); ++i) {
+    const std::string& name = (*records)[i].name;
+    keys.push_back({OrderBytes(name, 0), OrderBytes(name, 8), i});
+  }
+  std::sort(keys.begin(), keys.end(), [records](const Keyed& a, const Keyed& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return (*records)[a.at].name < (*records)[b.at].name;
+  });
+  std::vector<SearchRec> sorted;
+  sorted.reserve(records->size());
+  std::move(records->begin(), records->begin() + static_cast<long>(first), std::back_inserter(sorted));
+  for (const Keyed& key : keys) sorted.push_back(std::move((*records)[key.at]));
+  records->swap(sorted);
 }
 
 SearchRec DotEntry(const std::string& name, const std::string& hostDir) {
@@ -54,15 +103,8 @@ SearchRec DotEntry(const std::string& name, const std::string& hostDir) {
 
 }  // namespace
 
-// A '?' also matches the blank padding, so "AB?" finds AB as well as ABC, as in DOS.
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
-  if (pattern.empty() || name.empty()) return false;
-  const Fcb want = FcbForm(pattern);
-  const Fcb have = FcbForm(name);
-  for (size_t i = 0; i < want.size(); ++i) {
-    if (want[i] != '?' && want[i] != have[i]) return false;
-  }
-  return true;
+  return !pattern.empty() && Matches(FcbForm(pattern), name);
 }
 
 // No match at all answers kNoMoreFiles (18), as DOS 3 and later do for find
@@ -87,18 +129,28 @@ int DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec
   }
   const size_t firstListed = entries_.size();
   const uint8_t askedFor = kAttrHidden | kAttrSystem | kAttrDirectory;
-  for (const HostEntry& entry : ListDirectory(dir.host)) {
-    if (!MatchesPattern(namePattern, entry.dos)) continue;
-    const std::string host = JoinHost(dir.host, entry.host);
+  const Fcb want = FcbForm(namePattern);
+  // Entries are looked at relative to the directory: no walk of the whole path for each.
+  const int dirFd = open(dir.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::vector<HostEntry> listed = ListDirectory(dir.host);
+  entries_.reserve(firstListed + listed.size());
+  // Files made together share a modification time: its local-time form is made once.
+  time_t stampedTime = 0;
+  uint32_t stamp = StampFromTime(stampedTime);
+  for (HostEntry& entry : listed) {
+    if (!Matches(want, entry.dos)) continue;
+    const int at = dirFd >= 0 ? dirFd : AT_FDCWD;
+    std::string path;
+    const std::string& name = dirFd >= 0 ? entry.host : (path = JoinHost(dir.host, entry.host));
     struct stat st;
-    if (stat(host.c_str(), &st) != 0) continue;  // gone since, or a dangling link
-    const uint8_t attr = AttributesOf(host, st);
+    if (fstatat(at, name.c_str(), &st, 0) != 0) continue;  // gone since, or a dangling link
+    const uint8_t attr = AttributesAt(at, dir.host, name, st);
     if ((attr & askedFor & ~attrMask) != 0) continue;
-    entries_.push_back({attr, StampFromTime(st.st_mtime), S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size),
-                        entry.dos});
+    if (st.st_mtime != stampedTime) stamp = StampFromTime(stampedTime = st.st_mtime);
+    entries_.push_back({attr, stamp, S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size), std::move(entry.dos)});
   }
-  std::sort(entries_.begin() + static_cast<long>(firstListed), entries_.end(),
-            [](const SearchRec& a, const SearchRec& b) { return a.name < b.name; });
+  if (dirFd >= 0) close(dirFd);
+  SortByName(&entries_, firstListed);
   return FindNext(rec);
 }
 

@@ -10,7 +10,7 @@ struct SearchRec {
   uint8_t attr = 0;
   uint32_t stamp = 0;
   uint64_t size = 0;
-  std::string name;  // 8.3 DOS name (or alias), upper case
+  std::string name;  // 8.3 DOS name (or hashed short name), upper case
 };
 
 // DOS wildcard match of one 8.3 name against a pattern ("*.*", "*.TML", "A?C").
@@ -22,8 +22,8 @@ class DirSearch {
   // attrMask: hidden, system and directory entries are included only when asked.
   // Answers kNoMoreFiles when nothing matches and kPathNotFound when the
   // directory is missing. "." and ".." come first outside a drive root.
-  int FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
-  int FindNext(SearchRec* rec);  // kNoMoreFiles at the end
+  [[nodiscard]] int FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
+  [[nodiscard]] int FindNext(SearchRec* rec);  // kNoMoreFiles at the end
 
  private:
   std::vector<SearchRec> entries_;

@@ -6,20 +6,32 @@
 #include <cerrno>
 
 #include "dos/errors.h"
-#include "dos/host_names.h"
+#include "dos/located_file.h"
+#include "dos/names.h"
 #include "dos/path.h"
 
 namespace dos {
 
 namespace {
 long long writesLeft = -1;
+void (*lookupWatch)(const std::string& fullName) = nullptr;
+long long readsLeft = -1;
 }  // namespace
+
+void WatchLookups(void (*watch)(const std::string& fullName)) { lookupWatch = watch; }
 
 int LocateHost(const std::string& dosName, HostFile* file) {
   const HostPath path = ToHost(dosName);
-  if (path.error != kOk) return path.error == kDriveNotReady ? kDriveNotReady : kPathNotFound;
+  if (lookupWatch != nullptr) lookupWatch(FullPath(dosName));
+  if (path.error == kDriveNotReady || path.error == kFileNotFound) return path.error;
+  if (path.error != kOk) return kPathNotFound;
   file->host = path.host;
-  file->exists = path.exists && stat(path.host.c_str(), &file->st) == 0;
+  if (path.statted) {
+    file->exists = true;
+    file->st = path.st;
+  } else {
+    file->exists = path.exists && stat(path.host.c_str(), &file->st) == 0;
+  }
   return kOk;
 }
 
@@ -41,11 +53,8 @@ bool IsDriveRoot(const std::string& dosName) { return PathComponents(FullPath(do
 
 bool IsCreatableName(const std::string& dosName) {
   const std::vector<std::string> parts = PathComponents(FullPath(dosName));
-  if (parts.empty()) return false;
-  for (unsigned char c : parts.back()) {
-    if (c < ' ' || c == '*' || c == '?') return false;
-  }
-  return true;
+  std::string name;
+  return !parts.empty() && DosCreateName(parts.back(), &name) == kOk && name[0] != '.';
 }
 
 int WriteAll(int fd, const void* data, size_t size) {
@@ -69,6 +78,20 @@ int WriteAll(int fd, const void* data, size_t size) {
   return 0;
 }
 
+ssize_t ReadSome(int fd, void* data, size_t size) {
+  if (readsLeft >= 0) {
+    if (readsLeft == 0 && size > 0) {
+      errno = EIO;
+      return -1;
+    }
+    size = std::min<size_t>(size, static_cast<size_t>(readsLeft));
+  }
+  const ssize_t done = read(fd, data, size);
+  if (done > 0 && readsLeft >= 0) readsLeft -= done;
+  return done;
+}
+
 void FailWritesAfter(long long bytes) { writesLeft = bytes; }
+void FailReadsAfter(long long bytes) { readsLeft = bytes; }
 
 }  // namespace dos

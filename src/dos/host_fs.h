@@ -2,6 +2,7 @@
 // the layer itself enforces DOS access rules (the host may be run as root).
 #pragma once
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <string>
@@ -14,24 +15,33 @@ struct HostFile {
   struct stat st {};    // valid when it exists
 };
 
-// 0, kPathNotFound when a directory on the way is missing or the drive is not
-// mapped, kDriveNotReady when the drive's host directory is missing.
-int LocateHost(const std::string& dosName, HostFile* file);
+// 0, kPathNotFound when a directory on the way is missing, a name is one DOS
+// refuses or the drive is not mapped, kFileNotFound when two host entries
+// share the last name, kDriveNotReady when the drive's host directory is missing.
+[[nodiscard]] int LocateHost(const std::string& dosName, HostFile* file);
 // As LocateHost, and kFileNotFound when the entry itself is missing.
-int LocateExisting(const std::string& dosName, HostFile* file);
+[[nodiscard]] int LocateExisting(const std::string& dosName, HostFile* file);
 
 bool IsReadOnly(const struct stat& st);
 // kAccessDenied when the directory that holds `hostPath` lacks its owner write bit.
-int CheckEntryChange(const std::string& hostPath);
+[[nodiscard]] int CheckEntryChange(const std::string& hostPath);
 // True when the name is a drive's root, which cannot be renamed or given attributes.
 bool IsDriveRoot(const std::string& dosName);
-// False for a last component that no DOS file can be named (wildcards, control characters).
+// False for a last component that no DOS file can be named (wildcards, control characters, dot names).
 bool IsCreatableName(const std::string& dosName);
 
 // Writes everything; answers 0 or the errno of the failure.
-int WriteAll(int fd, const void* data, size_t size);
+[[nodiscard]] int WriteAll(int fd, const void* data, size_t size);
 
+// Reads at most `size` bytes: the count read, or -1 with errno set.
+[[nodiscard]] ssize_t ReadSome(int fd, void* data, size_t size);
+
+// Tests: `watch` is called with the full DOS name of every name the layer
+// has just looked up on the host (nullptr: none).
+void WatchLookups(void (*watch)(const std::string& fullName));
 // Tests: every host write fails with ENOSPC once `bytes` more bytes were written (-1 = never).
 void FailWritesAfter(long long bytes);
+// Tests: every host read fails with EIO once `bytes` more bytes were read (-1 = never).
+void FailReadsAfter(long long bytes);
 
 }  // namespace dos

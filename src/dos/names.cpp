@@ -1,15 +1,14 @@
-// Resolution of DOS names on the host, and the 8.3 aliases of long host names.
-#include <dirent.h>
+// Resolution of DOS names on the host, and the short names of host entries.
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cstring>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <utility>
 
+#include "dos/cp437.h"
+#include "dos/dir_index.h"
 #include "dos/drives.h"
 #include "dos/errors.h"
-#include "dos/host_names.h"
+#include "dos/names.h"
 #include "dos/path.h"
 
 namespace dos {
@@ -18,160 +17,83 @@ namespace {
 
 bool IsDotName(const std::string& name) { return !name.empty() && name[0] == '.'; }
 
-std::vector<std::string> ReadNames(const std::string& hostDir) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(hostDir.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-      names.emplace_back(entry->d_name);
-    }
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
+enum class Match { kNone, kFound, kAmbiguous };
 
-// The CP437 name when the host name shows as itself in DOS: valid 8.3 and
-// convertible both ways without loss.
-bool ShortForm(const std::string& hostName, std::string* cp437) {
-  return Utf8ToCp437Exact(hostName, cp437) && IsValid83(*cp437);
-}
-
-// Base and extension of the alias of a long name: upper case, blanks and inner
-// dots removed, characters DOS refuses made '_', the last extension cut to three.
-void AliasParts(const std::string& hostName, std::string* base, std::string* ext) {
-  std::string name;
-  for (char c : Utf8ToCp437(hostName)) {
-    if (c != ' ') name.push_back(c);
-  }
-  name.erase(0, name.find_first_not_of('.'));
-  const size_t dot = name.rfind('.');
-  *ext = dot == std::string::npos ? "" : name.substr(dot + 1, 3);
-  base->clear();
-  for (char c : name.substr(0, dot)) {
-    if (c != '.') base->push_back(c);
-  }
-  for (std::string* part : {base, ext}) {
-    for (char& c : *part) {
-      c = static_cast<char>(UpCase(static_cast<unsigned char>(c)));
-      if (!IsDosNameChar(static_cast<unsigned char>(c))) c = '_';
-    }
-  }
-  if (base->empty()) *base = "_";
-}
-
-std::string MakeAlias(const std::string& base, int number, const std::string& ext) {
-  const std::string tail = "~" + std::to_string(number);
-  std::string alias = base.substr(0, 8 - tail.size()) + tail;
-  return ext.empty() ? alias : alias + "." + ext;
-}
-
-// The highest ~N in use for each base prefix and count of digits: a base
-// "QUARTERLY" with a two-digit N would be cut to "QUART", so "QUART~12" counts.
-class AliasNumbers {
- public:
-  void Note(const std::string& dosName) {
-    const std::string base = dosName.substr(0, dosName.find('.'));
-    const size_t tilde = base.rfind('~');
-    if (tilde == std::string::npos || tilde + 1 == base.size()) return;
-    const std::string digits = base.substr(tilde + 1);
-    if (digits.find_first_not_of("0123456789") != std::string::npos) return;
-    int& highest = highest_[Key(base.substr(0, tilde), digits.size())];
-    highest = std::max(highest, std::stoi(digits));
-  }
-
-  int Highest(const std::string& base) const {
-    int highest = 0;
-    for (size_t digits = 1; digits <= 6; ++digits) {
-      auto it = highest_.find(Key(base.substr(0, 7 - digits), digits));
-      if (it != highest_.end()) highest = std::max(highest, it->second);
-    }
-    return highest;
-  }
-
- private:
-  static std::string Key(const std::string& prefix, size_t digits) { return prefix + '~' + std::to_string(digits); }
-  std::map<std::string, int> highest_;
+// Finds the host entry of one DOS component (already in its DOS form) in
+// `hostDir`. A directory whose host name is the component itself is taken
+// without reading `hostDir`; anything else is looked up in the directory's
+// index, where a name two entries share names neither.
+// `dirStat` is a stat of `hostDir` when the caller has one; `found` gets
+// the stat of an entry found under its exact name that is not a link.
+struct Lookup {
+  std::string hostName;
+  bool directory = false;
+  const DirectoryIndex* used = nullptr;  // the index that was asked
+  bool statted = false;
+  struct stat st {};
 };
 
-// The aliases handed out so far, per host directory and host name. A name
-// keeps its alias while others come and go, so that a name shown in one
-// listing (or kept as a job's file name) does not come to mean another file.
-std::map<std::string, std::map<std::string, std::string>>& HandedOut() {
-  static std::map<std::string, std::map<std::string, std::string>> aliases;
-  return aliases;
-}
-
-// Names that are valid 8.3 claim their upper-case form first, in sorted order;
-// the rest (and later names of the same upper-case form) keep the alias they
-// had, or get a new ~N alias, one more than the highest in use.
-std::vector<HostEntry> NameTable(const std::string& hostDir, const std::vector<std::string>& sortedNames) {
-  std::vector<HostEntry> table;
-  std::set<std::string> taken;
-  AliasNumbers numbers;
-  std::vector<size_t> needAlias;
-  for (const std::string& name : sortedNames) {
-    if (IsDotName(name)) continue;
-    table.push_back({name, ""});
-    std::string cp437;
-    if (ShortForm(name, &cp437) && taken.insert(UpperCase(cp437)).second) {
-      table.back().dos = UpperCase(cp437);
-      numbers.Note(table.back().dos);
-    } else {
-      needAlias.push_back(table.size() - 1);
-    }
-  }
-  std::map<std::string, std::string>& handed = HandedOut()[hostDir];
-  std::vector<size_t> fresh;
-  for (size_t index : needAlias) {
-    auto it = handed.find(table[index].host);
-    if (it != handed.end() && taken.insert(it->second).second) {
-      table[index].dos = it->second;
-    } else {
-      fresh.push_back(index);
-    }
-  }
-  // Numbers of names gone since count too: one that comes back finds its alias free.
-  for (const auto& kept : handed) numbers.Note(kept.second);
-  for (size_t index : fresh) {
-    std::string base, ext;
-    AliasParts(table[index].host, &base, &ext);
-    int number = numbers.Highest(base) + 1;
-    while (taken.count(MakeAlias(base, number, ext)) != 0) ++number;
-    table[index].dos = MakeAlias(base, number, ext);
-    taken.insert(table[index].dos);
-    numbers.Note(table[index].dos);
-    handed[table[index].host] = table[index].dos;
-  }
-  return table;
-}
-
-// Finds the host name of one DOS component in `hostDir`.
-bool FindHostEntry(const std::string& hostDir, const std::string& component, std::string* hostName) {
-  struct stat st;
-  const std::string exact = Cp437ToUtf8(component);
-  if (lstat(JoinHost(hostDir, exact).c_str(), &st) == 0) {
+Match FindHostEntry(const std::string& hostDir, const struct stat* dirStat, const std::string& component,
+                    Lookup* found) {
+  const std::string exact = Cp437TextToUtf8(component);
+  const std::string path = JoinHost(hostDir, exact);
+  struct stat& st = found->st;
+  const bool exists = lstat(path.c_str(), &st) == 0;
+  found->statted = exists && !S_ISLNK(st.st_mode);
+  // A link to a directory counts as one (a dangling link as an entry).
+  found->directory = exists && (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && IsHostDirectory(path)));
+  std::string* hostName = &found->hostName;
+  if (found->directory) {
     *hostName = exact;
-    return true;
+    return Match::kFound;
   }
-  const std::vector<std::string> names = ReadNames(hostDir);
-  const std::string wanted = UpperCase(component);
-  for (const std::string& name : names) {
-    std::string cp437;
-    if (Utf8ToCp437Exact(name, &cp437) && UpperCase(cp437) == wanted) {
-      *hostName = name;
-      return true;
+  const DirectoryIndex* index = IndexOf(hostDir, dirStat);
+  const DirectoryIndex** used = &found->used;
+  *used = index;
+  if (index == nullptr) {
+    // A directory that may be searched but not read: only exact names are found.
+    *hostName = exact;
+    return exists ? Match::kFound : Match::kNone;
+  }
+  const int i = index->Claimant(UpperCase(component));
+  if (i == DirectoryIndex::kAmbiguous) return Match::kAmbiguous;
+  if (i == DirectoryIndex::kNone) {
+    // Only an index that missed a change can know nothing of an existing entry.
+    *hostName = exact;
+    return exists ? Match::kFound : Match::kNone;
+  }
+  *hostName = index->entries()[static_cast<size_t>(i)].host;
+  if (*hostName != exact) {
+    found->statted = false;
+    found->directory = IsHostDirectory(JoinHost(hostDir, *hostName));
+  }
+  return Match::kFound;
+}
+
+// A directory resolved before, and what its resolution rested on: the
+// directory itself (device and inode) and the listings that named a
+// component on the way (their modification times).
+struct ResolvedDirectory {
+  std::string host;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::vector<std::pair<std::string, struct timespec>> listings;
+};
+
+std::unordered_map<std::string, ResolvedDirectory>& Resolved() {
+  static std::unordered_map<std::string, ResolvedDirectory> resolved;
+  return resolved;
+}
+
+bool StillValid(const ResolvedDirectory& dir, struct stat* dirStat) {
+  if (stat(dir.host.c_str(), dirStat) != 0 || dirStat->st_dev != dir.dev || dirStat->st_ino != dir.ino) return false;
+  struct stat st;
+  for (const auto& [host, time] : dir.listings) {
+    if (stat(host.c_str(), &st) != 0 || st.st_mtim.tv_sec != time.tv_sec || st.st_mtim.tv_nsec != time.tv_nsec) {
+      return false;
     }
   }
-  if (component.find('~') == std::string::npos) return false;
-  for (const HostEntry& entry : NameTable(hostDir, names)) {
-    if (entry.dos == wanted) {
-      *hostName = entry.host;
-      return true;
-    }
-  }
-  return false;
+  return true;
 }
 
 }  // namespace
@@ -191,21 +113,54 @@ std::string HostParent(const std::string& hostPath) {
   return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
-std::vector<HostEntry> ListDirectory(const std::string& hostDir) { return NameTable(hostDir, ReadNames(hostDir)); }
+int DosCreateName(const std::string& component, std::string* name) {
+  std::string text = component;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  // The expansion has resolved every "." and ".."; one that only appears once
+  // its blanks are gone (".. ") would climb on the host, above the drive's root.
+  if (text.empty() || text == "." || text == "..") return kPathNotFound;
+  // Host names beginning with '.' are not DOS names; they are reached as they are.
+  if (IsDotName(text)) {
+    *name = text;
+    return kOk;
+  }
+  const size_t dot = text.find('.');
+  std::string base = text.substr(0, dot);
+  std::string ext = dot == std::string::npos ? "" : text.substr(dot + 1);
+  if (ext.find('.') != std::string::npos) return kPathNotFound;
+  for (char c : base + ext) {
+    if (!IsDosNameChar(static_cast<unsigned char>(c))) return kPathNotFound;
+  }
+  base = UpperCase(base.substr(0, 8));
+  ext = UpperCase(ext.substr(0, 3));
+  *name = ext.empty() ? base : base + "." + ext;
+  return kOk;
+}
+
+std::vector<HostEntry> ListDirectory(const std::string& hostDir) {
+  std::vector<HostEntry> list;
+  const DirectoryIndex* index = IndexOf(hostDir);
+  if (index == nullptr) return list;
+  list.reserve(index->entries().size());
+  for (size_t i = 0; i < index->entries().size(); ++i) {
+    std::string shown = index->ShownName(hostDir, static_cast<int>(i));
+    if (!shown.empty()) list.push_back({index->entries()[i].host, std::move(shown)});
+  }
+  return list;
+}
 
 std::string DosNameOf(const std::string& hostDir, const std::string& hostName) {
   if (IsDotName(hostName)) return "";
-  std::string cp437;
-  // An upper-case 8.3 name sorts before every other spelling of itself, so it always keeps its name.
-  if (ShortForm(hostName, &cp437) && UpperCase(cp437) == cp437) return cp437;
-  std::vector<std::string> names = ReadNames(hostDir);
-  if (!std::binary_search(names.begin(), names.end(), hostName)) {
-    names.insert(std::lower_bound(names.begin(), names.end(), hostName), hostName);
+  const IndexEntry forms = EntryForms(hostName);
+  // A directory under its own DOS name keeps it; its parent need not be read.
+  if (!forms.plain.empty() && Cp437TextToUtf8(forms.plain) == hostName &&
+      IsHostDirectory(JoinHost(hostDir, hostName))) {
+    return forms.plain;
   }
-  for (const HostEntry& entry : NameTable(hostDir, names)) {
-    if (entry.host == hostName) return entry.dos;
-  }
-  return "";
+  const DirectoryIndex* index = IndexOf(hostDir);
+  const int i = index == nullptr ? DirectoryIndex::kNone : index->EntryOf(hostName);
+  if (i == DirectoryIndex::kNone) return forms.plain.empty() ? HashedText(forms.hashed[0]) : forms.plain;
+  return index->ShownName(hostDir, i);
 }
 
 HostPath ToHost(const std::string& dosPath) {
@@ -217,23 +172,82 @@ HostPath ToHost(const std::string& dosPath) {
     return result;
   }
   std::string host = drive->hostRoot;
-  if (!IsHostDirectory(host)) {
-    result.error = kDriveNotReady;  // mapped, but nothing there (an unmounted medium)
-    return result;
-  }
   const std::vector<std::string> parts = PathComponents(full);
-  result.exists = true;
+  std::vector<std::string> names(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
-    std::string name;
-    const bool found = FindHostEntry(host, parts[i], &name);
-    const bool last = i + 1 == parts.size();
-    if (!last && (!found || !IsHostDirectory(JoinHost(host, name)))) {
+    if (DosCreateName(parts[i], &names[i]) != kOk) {
+      result.error = kPathNotFound;
+      return result;
+    }
+  }
+  // The directory part is taken from an earlier resolution while that still holds.
+  std::string key = host;
+  for (size_t i = 0; i + 1 < names.size(); ++i) key += '\\' + names[i];
+  size_t first = 0;
+  struct stat dirStat;
+  const struct stat* knownDir = nullptr;  // a stat of `host` made just now
+  if (names.size() > 1) {
+    auto it = Resolved().find(key);
+    if (it != Resolved().end() && StillValid(it->second, &dirStat)) {
+      host = it->second.host;
+      first = names.size() - 1;
+      knownDir = &dirStat;
+    }
+  }
+  if (first == 0) {
+    // The drive's root is looked up in with this very stat.
+    if (stat(host.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode)) {
+      result.error = kDriveNotReady;  // mapped, but nothing there (an unmounted medium)
+      return result;
+    }
+    knownDir = &dirStat;
+    if (names.empty()) {
+      result.statted = true;
+      result.st = dirStat;
+    }
+  }
+  ResolvedDirectory fresh;
+  bool keep = first == 0 && names.size() > 1;
+  result.exists = true;
+  for (size_t i = first; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size();
+    Lookup found;
+    const Match match = FindHostEntry(host, knownDir, names[i], &found);
+    if (!last && found.used != nullptr) {
+      if (found.used->racy) keep = false;
+      fresh.listings.emplace_back(host, found.used->mtime);
+    }
+    if (!last && (match != Match::kFound || !found.directory)) {
       result.error = kPathNotFound;
       result.exists = false;
       return result;
     }
-    host = JoinHost(host, found ? name : Cp437ToUtf8(parts[i]));
-    if (last) result.exists = found;
+    if (match == Match::kAmbiguous) {
+      result.error = kFileNotFound;
+      result.exists = false;
+      return result;
+    }
+    if (last && keep) {
+      struct stat st;
+      if (knownDir != nullptr || stat(host.c_str(), &st) == 0) {
+        if (knownDir != nullptr) st = *knownDir;
+        fresh.host = host;
+        fresh.dev = st.st_dev;
+        fresh.ino = st.st_ino;
+        Resolved()[key] = std::move(fresh);
+      }
+    }
+    host = JoinHost(host, match == Match::kFound ? found.hostName : Cp437TextToUtf8(names[i]));
+    if (last) {
+      result.exists = match == Match::kFound;
+      result.statted = result.exists && found.statted;
+      result.st = found.st;
+    } else if (found.statted) {
+      dirStat = found.st;  // the directory the next component is looked up in
+      knownDir = &dirStat;
+    } else {
+      knownDir = nullptr;
+    }
   }
   result.host = host;
   return result;

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <vector>
 
 #include "dos/drives.h"
-#include "dos/host_names.h"
 
 namespace dos {
 
@@ -38,9 +36,17 @@ std::vector<std::string> SplitComponents(const std::string& path) {
 
 }  // namespace
 
-bool IsDosNameChar(unsigned char c) {
-  return c > ' ' && c != 0x7F && std::strchr("\"*+,./:;<=>?[\\]|", c) == nullptr;
-}
+// Every name of a listing is checked byte by byte: one table lookup each.
+constexpr std::array<bool, 256> kDosNameChars = [] {
+  std::array<bool, 256> allowed{};
+  for (int c = '!'; c < 256; ++c) allowed[c] = c != 0x7F;
+  for (const char* refused = "\"*+,./:;<=>?[\\]|"; *refused != '\0'; ++refused) {
+    allowed[static_cast<unsigned char>(*refused)] = false;
+  }
+  return allowed;
+}();
+
+bool IsDosNameChar(unsigned char c) { return kDosNameChars[c]; }
 
 unsigned char UpCase(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
@@ -57,7 +63,9 @@ std::string UpperCase(const std::string& s) {
 std::string FullPath(const std::string& name) {
   // DOS names end at a NUL, as DOS reads them; a NUL kept here would hide a
   // ".." from the resolution below and let the host see it above the root.
-  const std::string dosPath = name.substr(0, name.find('\0'));
+  std::string dosPath = name.substr(0, name.find('\0'));
+  // Blanks before a typed path are not part of it, as on DOS's command line.
+  dosPath.erase(0, dosPath.find_first_not_of(' '));
   char drive = CurrentDrive();
   std::string rest = dosPath;
   if (dosPath.size() >= 2 && dosPath[1] == ':' && std::isalpha(static_cast<unsigned char>(dosPath[0]))) {
@@ -89,12 +97,12 @@ std::string FullPath(const std::string& name) {
 
 bool IsValid83(const std::string& component) {
   const size_t dot = component.find('.');
-  const std::string base = component.substr(0, dot);
-  const std::string ext = dot == std::string::npos ? "" : component.substr(dot + 1);
-  if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
-  if (dot != std::string::npos && ext.empty()) return false;
-  for (char c : base + ext) {
-    if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+  const size_t baseSize = dot == std::string::npos ? component.size() : dot;
+  const size_t extSize = dot == std::string::npos ? 0 : component.size() - dot - 1;
+  if (baseSize == 0 || baseSize > 8 || extSize > 3) return false;
+  if (dot != std::string::npos && extSize == 0) return false;
+  for (size_t i = 0; i < component.size(); ++i) {
+    if (i != dot && !IsDosNameChar(static_cast<unsigned char>(component[i]))) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
-// DOS path names: upper-case rule, full-path expansion, resolution to host names.
+// DOS path names: upper-case rule, full-path expansion, 8.3 validity.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -18,24 +19,10 @@ std::string FullPath(const std::string& dosPath);
 // 8.3 validity of one name component (upper or lower case letters allowed).
 bool IsValid83(const std::string& component);
 
-struct HostPath {
-  int error = 0;       // 0, kPathNotFound (a directory on the way is missing), kInvalidDrive,
-                       // kDriveNotReady (the drive's host directory is missing)
-  std::string host;    // host path; the last component may not exist
-  bool exists = false; // the last component exists on the host
-};
+// The components below the drive of a FullPath() result ("C:\A\B" -> A, B).
+std::vector<std::string> PathComponents(const std::string& fullPath);
 
-// Resolves a DOS path on the host one component at a time: exact match, then
-// case-insensitive, then 8.3 alias. A missing last component becomes the DOS
-// name converted to UTF-8 (the name a new file gets).
-HostPath ToHost(const std::string& dosPath);
-
-// The DOS name (8.3, upper case, or its ~N alias) under which a host entry of
-// directory `hostDir` appears. Empty for names starting with '.'.
-std::string DosNameOf(const std::string& hostDir, const std::string& hostName);
-
-// CP437 <-> UTF-8 for file names.
-std::string Cp437ToUtf8(const std::string& s);
-std::string Utf8ToCp437(const std::string& s);
+// A byte DOS allows in a name (not blank, control, '.' or one of "*+,/:;<=>?[\]|).
+bool IsDosNameChar(unsigned char c);
 
 }  // namespace dos

@@ -9,14 +9,15 @@ namespace dos {
 
 namespace {
 constexpr char kCtrlZ = 26;
-constexpr size_t kAppendScan = 128;  // DOS looks for the end-of-file mark in the last record only
 }  // namespace
 
-int TextReader::Open(const std::string& dosName) {
+int TextReader::Open(const std::string& dosName) { return Open(Locate(dosName)); }
+
+int TextReader::Open(const LocatedFile& file) {
   pos_ = end_ = 0;
   eof_ = false;
   error_ = kOk;
-  return file_.OpenRead(dosName);
+  return file_.OpenRead(file);
 }
 
 void TextReader::Fill() {
@@ -26,17 +27,18 @@ void TextReader::Fill() {
     eof_ = true;
     return;
   }
-  buffer_.resize(capacity_);
+  // Not zeroed: only the pages a read fills are ever touched.
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
   size_t got = 0;
-  if (file_.Read(buffer_.data(), capacity_, &got) != kOk) {
+  if (file_.Read(buffer_.get(), capacity_, &got) != kOk) {
     error_ = kDiskReadError;
     eof_ = true;
     return;
   }
   end_ = got;
-  if (got == 0) eof_ = true;
-  if (const void* mark = std::memchr(buffer_.data(), kCtrlZ, got)) {
-    end_ = static_cast<size_t>(static_cast<const char*>(mark) - buffer_.data());
+  if (got < capacity_) eof_ = true;  // File::Read stops short only at the end
+  if (const void* mark = std::memchr(buffer_.get(), kCtrlZ, got)) {
+    end_ = static_cast<size_t>(static_cast<const char*>(mark) - buffer_.get());
     eof_ = true;
   }
 }
@@ -57,30 +59,44 @@ int TextReader::ReadChar(char* c) {
   return kOk;
 }
 
-int TextReader::ReadLine(std::string* line) {
-  line->clear();
+// The line goes on past the buffered bytes (or none are buffered): what is
+// kept of it is copied.
+int TextReader::ReadLineSlowly(std::string_view* line) {
+  *line = {};
   if (!file_.IsOpen()) return kFileNotOpen;
+  crossing_.clear();
   for (;;) {
     Fill();
-    if (pos_ >= end_) return error_;
-    const char* start = buffer_.data() + pos_;
-    const size_t available = end_ - pos_;
-    const void* cr = std::memchr(start, '\r', available);
-    const size_t length = cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - start) : available;
-    if (line->size() < kMaxLine) line->append(start, std::min(length, kMaxLine - line->size()));
+    if (pos_ >= end_) break;
+    const char* start = buffer_.get() + pos_;
+    const char* stop = buffer_.get() + end_;
+    const char* brk = FindEither(start, stop, '\r', '\n');
+    const size_t length = static_cast<size_t>(brk - start);
+    if (crossing_.size() < kMaxLine) crossing_.append(start, std::min(length, kMaxLine - crossing_.size()));
     pos_ += length;
-    if (cr != nullptr) {
+    if (brk != stop) {
       ++pos_;
-      Fill();  // the LF may come with the next buffer
-      if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
-      return error_;
+      if (*brk == '\r') {
+        Fill();
+        if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
+      }
+      break;
     }
   }
+  *line = crossing_;
+  return error_;
+}
+
+int TextReader::ReadLine(std::string* line) {
+  std::string_view view;
+  const int error = ReadLine(&view);
+  line->assign(view);
+  return error;
 }
 
 std::string_view TextReader::Peek() {
   Fill();
-  return std::string_view(buffer_.data() + pos_, end_ - pos_);
+  return std::string_view(buffer_.get() + pos_, end_ - pos_);
 }
 
 void TextReader::Consume(size_t n) { pos_ += std::min(n, end_ - pos_); }
@@ -92,37 +108,21 @@ int TextReader::Close() {
 }
 
 TextWriter::~TextWriter() {
-  if (file_.IsOpen()) Close();
+  if (file_.IsOpen()) (void)Close();  // no one is left to tell
 }
 
 int TextWriter::Create(const std::string& dosName) {
-  if (file_.IsOpen()) Close();
+  if (file_.IsOpen()) (void)Close();  // the file written before is let go of, as by the destructor
   buffer_.clear();
   error_ = kOk;
   return file_.Create(dosName);
 }
 
 int TextWriter::OpenAppend(const std::string& dosName) {
-  if (file_.IsOpen()) Close();
+  if (file_.IsOpen()) (void)Close();  // the file written before is let go of, as by the destructor
   buffer_.clear();
   error_ = kOk;
-  if (int error = file_.OpenReadWrite(dosName); error != kOk) return error;
-  uint64_t size = 0;
-  int error = file_.Size(&size);
-  const uint64_t tail = size - std::min<uint64_t>(size, kAppendScan);
-  char last[kAppendScan];
-  size_t got = 0;
-  if (error == kOk) error = file_.Seek(tail);
-  if (error == kOk) error = file_.Read(last, sizeof last, &got);
-  if (error == kOk) {
-    const void* mark = std::memchr(last, kCtrlZ, got);
-    const uint64_t end = mark != nullptr ? tail + static_cast<uint64_t>(static_cast<const char*>(mark) - last) : size;
-    // Text after the mark would stay hidden from every DOS reader; cut it off.
-    if (end < size) error = file_.Truncate(end);
-    if (error == kOk) error = file_.Seek(end);
-  }
-  if (error != kOk) file_.Close();
-  return error;
+  return file_.OpenAppend(dosName);
 }
 
 int TextWriter::Write(std::string_view text) {

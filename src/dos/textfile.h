@@ -1,15 +1,18 @@
 // DOS text files: buffered reading with the line rules, and buffered writing.
 #pragma once
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "dos/byte_scan.h"
 #include "dos/file.h"
 
 namespace dos {
 
-// Reads a DOS text file: a line ends at CR (an LF right after it is skipped,
-// any other LF is an ordinary character), at most 255 characters of a line are
-// kept, and Ctrl-Z ends the file. Read errors are DOS numbers (100).
+// Reads a DOS text file: a line ends at CR, at CR LF or at a bare LF (files
+// made with Linux tools), at most 255 characters of a line are kept, and
+// Ctrl-Z ends the file. Read errors are DOS numbers (100).
 class TextReader {
  public:
   static constexpr size_t kMaxLine = 255;
@@ -17,10 +20,28 @@ class TextReader {
 
   explicit TextReader(size_t bufferSize = kBufferSize) : capacity_(bufferSize > 0 ? bufferSize : 1) {}
 
-  int Open(const std::string& dosName);
-  bool Eof();                         // physical end or Ctrl-Z reached
-  int ReadLine(std::string* line);
-  int ReadChar(char* c);              // one byte; Eof() must be false
+  [[nodiscard]] int Open(const std::string& dosName);
+  [[nodiscard]] int Open(const LocatedFile& file);  // what was located (File::OpenRead)
+  bool Eof();  // physical end or Ctrl-Z reached
+  // The next line as a view that holds until the reader is used again (Eof
+  // included): into the buffer, or into a copy when the line crosses its end.
+  [[nodiscard]] int ReadLine(std::string_view* line) {
+    if (pos_ < end_) {  // the usual case: a whole line in the buffer
+      const char* start = buffer_.get() + pos_;
+      const char* stop = buffer_.get() + end_;
+      const char* brk = FindEither(start, stop, '\r', '\n');
+      // A CR that ends the buffer may have its LF in the next one.
+      if (brk != stop && (*brk == '\n' || brk + 1 != stop)) {
+        *line = std::string_view(start, std::min(static_cast<size_t>(brk - start), kMaxLine));
+        pos_ = static_cast<size_t>(brk + 1 - buffer_.get());
+        if (*brk == '\r' && buffer_[pos_] == '\n') ++pos_;
+        return error_;
+      }
+    }
+    return ReadLineSlowly(line);
+  }
+  [[nodiscard]] int ReadLine(std::string* line);
+  [[nodiscard]] int ReadChar(char* c);  // one byte; Eof() must be false
 
   // Fast path: the unread bytes in the buffer up to the end or the first
   // Ctrl-Z (refilled when empty; empty at the end). Consume() steps over them.
@@ -28,13 +49,15 @@ class TextReader {
   void Consume(size_t n);
 
   int Error() const { return error_; }  // first read error, 0 if none
-  int Close();
+  [[nodiscard]] int Close();
   const std::string& Name() const { return file_.Name(); }
 
  private:
   void Fill();  // refills when every buffered byte is used
+  int ReadLineSlowly(std::string_view* line);  // refills; copies a line that crosses
   File file_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::string crossing_;  // a line that crossed the buffer's end
   size_t capacity_;
   size_t pos_ = 0;
   size_t end_ = 0;      // buffered bytes, up to a Ctrl-Z
@@ -52,12 +75,12 @@ class TextWriter {
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
-  int Create(const std::string& dosName);
-  // Opens an existing file to write at its end; a Ctrl-Z that ends it is overwritten.
-  int OpenAppend(const std::string& dosName);
-  int Write(std::string_view text);
-  int Flush();
-  int Close();  // flushes; answers the first error
+  [[nodiscard]] int Create(const std::string& dosName);
+  // Opens to write at the end, creating the file when missing (File::OpenAppend).
+  [[nodiscard]] int OpenAppend(const std::string& dosName);
+  [[nodiscard]] int Write(std::string_view text);
+  [[nodiscard]] int Flush();
+  [[nodiscard]] int Close();  // flushes; answers the first error
   const std::string& Name() const { return file_.Name(); }
 
  private:

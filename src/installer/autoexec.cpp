@@ -3,8 +3,10 @@
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/path_utils.h"
+#include "dos/attributes.h"
 #include "dos/errors.h"
 #include "dos/path.h"
+#include "dos/replace_file.h"
 #include "dos/textfile.h"
 #include "installer/catalogue.h"
 #include "installer/copy_file.h"
@@ -21,20 +23,25 @@ void Check(int err, const std::string& name) {
   if (err != dos::kOk) dos::RuntimeError(err, name);
 }
 
-// The SET line first, then every line of the backup without the prefix.
+// The SET line first, then every line of the backup without the prefix. The
+// new text replaces C:\AUTOEXEC.BAT whole, so that a failure at any point
+// leaves the old file as it was.
 void RewriteAutoexec(const std::string& setLine, const std::string& prefix) {
   dos::TextReader old;
   Check(old.Open(kAutoexecBackup), kAutoexecBackup);
-  dos::TextWriter out;
-  Check(out.Create(kAutoexecName), kAutoexecName);
-  Check(out.Write(setLine + "\r\n"), kAutoexecName);
+  std::string text = setLine + "\r\n";
   std::string line;
   while (!old.Eof()) {
     Check(old.ReadLine(&line), kAutoexecBackup);
-    if (line.find(prefix) == std::string::npos) Check(out.Write(line + "\r\n"), kAutoexecName);
+    if (line.find(prefix) == std::string::npos) text += line + "\r\n";
   }
-  Check(out.Close(), kAutoexecName);
+  Check(old.Error(), kAutoexecBackup);  // a failed read must not pass for the end
   Check(old.Close(), kAutoexecBackup);
+  // DOS refuses to rewrite a read-only file; the replacement would not.
+  uint8_t attr = 0;
+  Check(dos::GetAttributes(kAutoexecName, &attr), kAutoexecName);
+  if ((attr & dos::kAttrReadOnly) != 0) Check(dos::kAccessDenied, kAutoexecName);
+  Check(dos::ReplaceFile(kAutoexecName, text), kAutoexecName);
 }
 
 }  // namespace

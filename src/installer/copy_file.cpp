@@ -3,53 +3,44 @@
 #include <vector>
 
 #include "dialogs/message_box.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
+#include "dos/file.h"
 
 namespace installer {
 
-bool SameFileTest(const std::string& first, const std::string& second, SameFileStatus* status,
+bool SameFileTest(dos::File& first, const std::string& second, SameFileStatus* status,
                   FileOps& ops) {
   *status = SameFileStatus::kNone;
-  uint8_t firstAttr = 0, secondAttr = 0;
-  if (ops.GetAttributes(first, &firstAttr) != dos::kOk) {
-    *status = SameFileStatus::kSourceMissing;
-    return false;
-  }
-  if (int err = ops.GetAttributes(second, &secondAttr)) {
+  bool same = false;
+  if (int err = ops.SameFileAs(first, second, &same)) {
+    // A missing destination is the normal case of a new installation.
     if (err != dos::kFileNotFound) *status = SameFileStatus::kDestinationUnreadable;
     return false;
   }
-  if (firstAttr != secondAttr) return false;
-
-  const uint8_t flipped = firstAttr ^ dos::kAttrArchive;
-  if (ops.SetAttributes(first, flipped) != dos::kOk) {
-    *status = SameFileStatus::kAttributesFailed;
-    return false;
-  }
-  bool same = false;
-  if (ops.GetAttributes(second, &secondAttr) != dos::kOk) {
-    *status = SameFileStatus::kAttributesFailed;
-  } else {
-    same = secondAttr == flipped;
-  }
-  if (ops.SetAttributes(first, firstAttr) != dos::kOk) *status = SameFileStatus::kAttributesFailed;
   return same;
 }
 
 namespace {
+
+// The name leads to no file (as opposed to a file that is there but cannot be
+// opened): its attributes could not be read either.
+bool IsMissing(int err) {
+  return err == dos::kFileNotFound || err == dos::kPathNotFound || err == dos::kDriveNotReady;
+}
 
 // Closes both files and removes the half-written destination.
 CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, const std::string& destination,
                    CopyStatus status) {
   ops.Close(in);
   ops.Close(out);
-  dos::Erase(destination);
+  (void)dos::Erase(destination);  // the failure in `status` is what the user is told
   return status;
 }
 
-CopyStatus CopyBytes(const std::string& source, const std::string& destination, FileOps& ops) {
-  dos::File in, out;
-  if (ops.OpenRead(in, source) != dos::kOk) return CopyStatus::kSourceOpenFailed;
+// Copies the open source to a new destination that gets its stamp and `attr`.
+CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr, FileOps& ops) {
+  dos::File out;
   if (ops.Create(out, destination) != dos::kOk) {
     ops.Close(in);
     return CopyStatus::kDestinationCreateFailed;
@@ -73,7 +64,9 @@ CopyStatus CopyBytes(const std::string& source, const std::string& destination, 
   if (ops.SetStamp(out, stamp) != dos::kOk) {
     return Abandon(ops, in, out, destination, CopyStatus::kStampWriteFailed);
   }
-  CopyStatus status = ops.Close(out) == dos::kOk ? CopyStatus::kOk : CopyStatus::kCloseFailed;
+  // Given before the close, on the open file; a copy whose close fails keeps them too.
+  ops.SetAttributes(out, attr);
+  const CopyStatus status = ops.Close(out) == dos::kOk ? CopyStatus::kOk : CopyStatus::kCloseFailed;
   ops.Close(in);
   return status;
 }
@@ -83,20 +76,29 @@ CopyStatus CopyBytes(const std::string& source, const std::string& destination, 
 CopyResult CopyInstallFile(const std::string& source, const std::string& destination,
                            FileOps& ops) {
   CopyResult result;
-  if (SameFileTest(source, destination, &result.sameFile, ops) ||
+  dos::File in;
+  if (int err = ops.OpenRead(in, source)) {
+    if (IsMissing(err)) {
+      result.sameFile = SameFileStatus::kSourceMissing;
+      result.copy = CopyStatus::kNotCopied;
+    } else {
+      result.copy = CopyStatus::kSourceOpenFailed;
+    }
+    return result;
+  }
+  if (SameFileTest(in, destination, &result.sameFile, ops) ||
       result.sameFile != SameFileStatus::kNone) {
+    ops.Close(in);
     result.copy = CopyStatus::kNotCopied;
     return result;
   }
   uint8_t attr = 0;
-  if (ops.GetAttributes(source, &attr) != dos::kOk) {
+  if (ops.GetAttributes(in, &attr) != dos::kOk) {
+    ops.Close(in);
     result.copy = CopyStatus::kSourceOpenFailed;
     return result;
   }
-  result.copy = CopyBytes(source, destination, ops);
-  if (result.copy == CopyStatus::kOk || result.copy == CopyStatus::kCloseFailed) {
-    ops.SetAttributes(destination, attr);
-  }
+  result.copy = CopyBytes(in, destination, attr, ops);
   return result;
 }
 
@@ -107,8 +109,6 @@ std::string CopyFailureText(const std::string& source, const std::string& destin
       return "The file " + source + " does not exist!";
     case SameFileStatus::kDestinationUnreadable:
       return "The file " + destination + " does not exist!";
-    case SameFileStatus::kAttributesFailed:
-      return "The attributes for the file " + destination + " could not be set or retrieved.";
     case SameFileStatus::kNone:
       break;
   }

@@ -8,7 +8,7 @@
 
 namespace installer {
 
-enum class SameFileStatus { kNone, kSourceMissing, kDestinationUnreadable, kAttributesFailed };
+enum class SameFileStatus { kNone, kSourceMissing, kDestinationUnreadable };
 
 enum class CopyStatus {
   kOk,
@@ -30,12 +30,14 @@ struct CopyResult {
 
 constexpr size_t kCopyBufferSize = 16384;
 
-// True when both names denote one file: the archive bit flipped through the
-// first name shows through the second. The attributes are put back.
-bool SameFileTest(const std::string& first, const std::string& second, SameFileStatus* status,
+// True when `second` names the open file `first` too (same device and inode).
+// Nothing is written to either, so a read-only source can be tested.
+bool SameFileTest(dos::File& first, const std::string& second, SameFileStatus* status,
                   FileOps& ops = DosFileOps());
 
-// A failed read, write or stamp step leaves no partial destination behind.
+// The source is looked up once, to open it, and the destination twice, to
+// compare and to create it; nothing is ever written to the source. A failed
+// read, write or stamp step leaves no partial destination behind.
 CopyResult CopyInstallFile(const std::string& source, const std::string& destination,
                            FileOps& ops = DosFileOps());
 

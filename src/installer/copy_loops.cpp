@@ -1,9 +1,13 @@
 #include "installer/copy_loops.h"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/path_utils.h"
-#include "dos/file.h"
+#include "dos/attributes.h"
 #include "dos/find.h"
 #include "installer/catalogue.h"
 #include "installer/copy_file.h"
@@ -16,7 +20,7 @@ namespace {
 
 // The step both loops take for a file they copy.
 void CopyAndShow(ProgressWindow& progress, const std::string& source,
-                 const std::string& destination, uint16_t done, uint16_t all) {
+                 const std::string& destination, size_t done, size_t all) {
   progress.ShowFile(source, destination);
   const CopyResult result = CopyInstallFile(source, destination);
   if (!result.Succeeded()) ReportCopyFailure(source, destination, result);
@@ -69,21 +73,20 @@ void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress) {
 }
 
 void DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
-  const std::string pattern = dialogs::AddBackslash(state.SourcePath) + "*.*";
+  // One search gives both the count and the files, so the two always agree.
+  std::vector<std::string> names;
   dos::SearchRec rec;
-  dos::DirSearch count;
-  uint16_t all = 0;
-  for (int err = count.FindFirst(pattern, dos::kAttrArchive, &rec); err == 0;
-       err = count.FindNext(&rec)) {
-    ++all;
+  dos::DirSearch search;
+  for (int err = search.FindFirst(dialogs::AddBackslash(state.SourcePath) + "*.*",
+                                  dos::kAttrArchive, &rec);
+       err == 0; err = search.FindNext(&rec)) {
+    names.push_back(rec.name);
   }
   progress.Draw();
-  dos::DirSearch search;
-  uint16_t done = 0;
-  for (int err = search.FindFirst(pattern, dos::kAttrArchive, &rec); err == 0 && done < all;
-       err = search.FindNext(&rec)) {
-    CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + rec.name,
-                dialogs::AddBackslash(state.DestinationPath) + rec.name, ++done, all);
+  for (size_t done = 1; done <= names.size(); ++done) {
+    const std::string& name = names[done - 1];
+    CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + name,
+                dialogs::AddBackslash(state.DestinationPath) + name, done, names.size());
   }
 }
 

@@ -2,13 +2,13 @@
 
 #include "dialogs/path_utils.h"
 #include "dos/drives.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
-#include "dos/file.h"
 #include "dos/path.h"
 
 namespace installer {
 
-void CreateDirectoryPath(const std::string& path) {
+int CreateDirectoryPath(const std::string& path) {
   const std::string noted = dos::CurrentDirectory();
   if (path.size() >= 2 && path[1] == ':') {
     if (int err = dos::ChangeDrive(dos::UpCase(static_cast<unsigned char>(path[0])))) {
@@ -17,16 +17,19 @@ void CreateDirectoryPath(const std::string& path) {
   }
   // The full form gives "\X" and "D:X" the meaning DOS gives them.
   const std::string full = dialogs::AddBackslash(dos::FullPath(path));
-  for (size_t slash = full.find('\\', 3); slash != std::string::npos;
+  int error = dos::kOk;
+  for (size_t slash = full.find('\\', 3); slash != std::string::npos && error == dos::kOk;
        slash = full.find('\\', slash + 1)) {
     const std::string level = full.substr(0, slash);
     if (dos::ChangeDirectory(level) != dos::kOk) {
-      dos::MakeDirectory(level);
-      dos::ChangeDirectory(level);
+      error = dos::MakeDirectory(level);
+      if (error == dos::kOk) error = dos::ChangeDirectory(level);
     }
   }
-  dos::ChangeDrive(noted[0]);
-  dos::ChangeDirectory(noted);
+  // Back where the call began, a directory that was there a moment ago.
+  (void)dos::ChangeDrive(noted[0]);
+  (void)dos::ChangeDirectory(noted);
+  return error;
 }
 
 }  // namespace installer

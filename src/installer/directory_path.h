@@ -5,9 +5,10 @@
 namespace installer {
 
 // Creates each missing directory of the path (relative to the current
-// directory when it has no drive or root). Failures are not reported; a drive
+// directory when it has no drive or root), and answers the DOS error of the
+// first level that could not be made (0 when the whole path is there). A drive
 // that does not exist ends the run as an I/O failure. The current drive and
 // directory are left as they were.
-void CreateDirectoryPath(const std::string& path);
+int CreateDirectoryPath(const std::string& path);
 
 }  // namespace installer

@@ -1,14 +1,15 @@
 #include "installer/file_ops.h"
 
+#include "dos/file.h"
+
 namespace installer {
 
-int FileOps::GetAttributes(const std::string& name, uint8_t* attr) {
-  return dos::GetAttributes(name, attr);
-}
-int FileOps::SetAttributes(const std::string& name, uint8_t attr) {
-  return dos::SetAttributes(name, attr);
-}
 int FileOps::OpenRead(dos::File& file, const std::string& name) { return file.OpenRead(name); }
+int FileOps::SameFileAs(dos::File& file, const std::string& name, bool* same) {
+  return file.SameFileAs(name, same);
+}
+int FileOps::GetAttributes(dos::File& file, uint8_t* attr) { return file.GetAttributes(attr); }
+int FileOps::SetAttributes(dos::File& file, uint8_t attr) { return file.SetAttributes(attr); }
 int FileOps::Create(dos::File& file, const std::string& name) { return file.Create(name); }
 int FileOps::Read(dos::File& file, void* buffer, size_t count, size_t* got) {
   return file.Read(buffer, count, got);

@@ -1,5 +1,6 @@
 // The DOS file services the copy uses, behind one seam so that tests can make
-// any single step fail.
+// any single step fail. Every step after the source is opened works on the
+// open files, so that each name is looked up as few times as it can be.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +13,10 @@ namespace installer {
 class FileOps {
  public:
   virtual ~FileOps() = default;
-  virtual int GetAttributes(const std::string& name, uint8_t* attr);
-  virtual int SetAttributes(const std::string& name, uint8_t attr);
   virtual int OpenRead(dos::File& file, const std::string& name);
+  virtual int SameFileAs(dos::File& file, const std::string& name, bool* same);
+  virtual int GetAttributes(dos::File& file, uint8_t* attr);
+  virtual int SetAttributes(dos::File& file, uint8_t attr);
   virtual int Create(dos::File& file, const std::string& name);
   virtual int Read(dos::File& file, void* buffer, size_t count, size_t* got);
   // `written` may fall short of `count` (a full disk).

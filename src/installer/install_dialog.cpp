@@ -6,7 +6,7 @@
 #include "dialogs/palettes.h"
 #include "dialogs/path_utils.h"
 #include "dialogs/text_utils.h"
-#include "dos/file.h"
+#include "dos/errors.h"
 #include "installer/catalogue.h"
 #include "installer/directory_path.h"
 #include "installer/install_boxes.h"
@@ -77,7 +77,13 @@ bool InstallDialog::Validate() {
                               "&No") != 1) {
       return false;
     }
-    CreateDirectoryPath(state_.DestinationPath);
+    // Said once here: every file's copy would fail on its own otherwise.
+    if (int error = CreateDirectoryPath(state_.DestinationPath)) {
+      dialogs::OkBox(" Error! ", "Could not create the directory " + state_.DestinationPath +
+                                     " (error " + std::to_string(error) + ": " +
+                                     dos::ErrorText(error) + ").");
+      return false;
+    }
     return true;
   }
   // Copying a directory onto itself would erase the only copy of the settings file.

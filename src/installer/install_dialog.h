@@ -2,7 +2,7 @@
 #pragma once
 #include "installer/install_state.h"
 #include "installer/start_screen.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
 
 namespace installer {

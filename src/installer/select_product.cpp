@@ -32,7 +32,9 @@ void ReadReferenceFile(InstallState& state) {
     if (int err = reader.ReadLine(&line)) dos::RuntimeError(err, state.ReferenceFilePath);
     if (int row = RowOfLine(line); row >= 0) state.ProductId = static_cast<uint8_t>(row);
   }
-  reader.Close();
+  // A failed read ends the file too: it must not pass for its end.
+  if (int err = reader.Error()) dos::RuntimeError(err, state.ReferenceFilePath);
+  (void)reader.Close();  // a file only read loses nothing at its close
 }
 
 // The previous file list is replaced, not extended.

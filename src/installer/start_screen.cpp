@@ -1,5 +1,7 @@
 #include "installer/start_screen.h"
 
+#include <cstdlib>
+
 #include "dialogs/dialog_setup.h"
 #include "dialogs/frames.h"
 #include "dialogs/palettes.h"
@@ -35,6 +37,11 @@ void WriteCentred(kit::Window& w, int row, const std::string& text, uint8_t attr
 
 }  // namespace
 
+bool DrivesUnmapped() {
+  const char* map = std::getenv("DOS_DRIVES");
+  return map == nullptr || *map == '\0';
+}
+
 StartScreen::StartScreen()
     : banner_({4, 3, 44, 13}, dialogs::BluePalette.colors),
       information_({51, 3, 75, 13}, RedPalette.colors) {}
@@ -47,10 +54,15 @@ void StartScreen::Draw() {
   dialogs::AddSeparator(banner_, 3, dialogs::BluePalette);
   dialogs::AddSeparator(banner_, 9, dialogs::BluePalette);
   banner_.Draw();
-  WriteCentred(banner_, 1, "KORA Install v2.10 (12-01-94)", kBannerYellow);
+  WriteCentred(banner_, 1, std::string("KORA Install v") + kInstallerVersion + " (12-01-94)",
+               kBannerYellow);
   WriteCentred(banner_, 2, "- Installation Utility -", kBannerYellow);
   int row = 4;
   for (const char* line : kMakerLines) WriteCentred(banner_, row++, line, kBannerText);
+  if (DrivesUnmapped()) {
+    WriteCentred(banner_, 10, "Drive C: is the host's root directory /", kBannerText);
+    WriteCentred(banner_, 11, "Map drives with DOS_DRIVES (see --help)", kBannerText);
+  }
 
   dialogs::InitRawWindow(information_, kRedText, true, RedPalette);
   information_.Draw();

@@ -8,10 +8,18 @@
 
 namespace installer {
 
+inline constexpr const char* kInstallerVersion = "2.10";
+
+// With DOS_DRIVES unset or empty, drive C: is the host's root directory, so
+// the default destination C:\TAMLET is /TAMLET: the installer says so.
+bool DrivesUnmapped();
+
 class StartScreen {
  public:
   StartScreen();
-  // Fills the background and draws both windows with their texts.
+  // Fills the background and draws both windows with their texts; with the
+  // drives unmapped, banner rows 10-11 say where drive C: is until a product
+  // is chosen.
   void Draw();
   // The text wrapped at 19 columns into the information window's message
   // area (at most six lines); an empty text clears it.

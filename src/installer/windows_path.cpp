@@ -5,7 +5,7 @@
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "installer/install_boxes.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
 
 namespace installer {

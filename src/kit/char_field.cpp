@@ -1,6 +1,6 @@
 // The one-character cell the character and yes/no fields share, and the
 // character field.
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -40,10 +40,8 @@ ControlResult CharCell::HandleEvent(const Event& e, Dialog&) {
   }
 }
 
-bool CharCell::CursorAt(int* col, int* row) const {
-  *col = col_;
-  *row = row_;
-  return true;
+std::optional<Point> CharCell::CursorAt() const {
+  return Point{.col = col_, .row = row_};
 }
 
 CharField::CharField(Prompt prompt, int row, int col, bool upper, uint8_t* bound, int helpIndex)
@@ -51,9 +49,9 @@ CharField::CharField(Prompt prompt, int row, int col, bool upper, uint8_t* bound
   Reload();
 }
 
-bool CharField::OnLeave(int*, std::string*) {
+std::optional<FieldError> CharField::OnLeave() {
   *bound_ = shown_;
-  return true;
+  return std::nullopt;
 }
 
 void CharField::Reload() { shown_ = *bound_; }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "kit/commands.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -79,10 +79,8 @@ ControlResult CheckBoxGroup::HandleEvent(const Event& e, Dialog&) {
   }
 }
 
-bool CheckBoxGroup::CursorAt(int* col, int* row) const {
-  *col = col_ + kBoxOffset + 1;
-  *row = row_ + item_;
-  return true;
+std::optional<Point> CheckBoxGroup::CursorAt() const {
+  return Point{.col = col_ + kBoxOffset + 1, .row = row_ + item_};
 }
 
 bool CheckBoxGroup::HasHotLetter(uint8_t upper) const {

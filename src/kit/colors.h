@@ -19,12 +19,18 @@ enum class Role : uint8_t {
 
 constexpr int kRoleCount = static_cast<int>(Role::kCount);  // 42
 
-// Colour and monochrome attribute of every role. The kit draws with the
-// colour attribute; the monochrome one is kept for completeness of palettes.
+// Whether the kit draws with the monochrome attributes: the active backend
+// cannot show colours or was asked not to.
+bool MonochromeScheme();
+
+// Colour and monochrome attribute of every role; a role's attribute is the
+// one of the scheme in use.
 struct ColorSet {
   std::array<uint8_t, kRoleCount> color{};
   std::array<uint8_t, kRoleCount> mono{};
-  uint8_t operator[](Role r) const { return color[static_cast<int>(r)]; }
+  uint8_t operator[](Role r) const {
+    return (MonochromeScheme() ? mono : color)[static_cast<int>(r)];
+  }
   void Set(Role r, uint8_t c, uint8_t m) {
     color[static_cast<int>(r)] = c;
     mono[static_cast<int>(r)] = m;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "kit/event.h"
+#include "kit/backend/event.h"
 
 namespace kit {
 

@@ -47,7 +47,7 @@ void Dialog::SetCurrent(int index) {
   if (!started_) {
     current_ = index;
   } else if (index != current_) {
-    FocusTo(index);
+    (void)FocusTo(index);  // a refused value keeps the focus; leaving has reported it
   }
 }
 
@@ -76,10 +76,8 @@ void Dialog::PrevControl() { Cycle(-1); }
 bool Dialog::LeaveCurrent() {
   Control* c = CurrentControl();
   if (c == nullptr) return true;
-  int code = 0;
-  std::string message;
-  if (!c->OnLeave(&code, &message)) {
-    ReportError(code, message);
+  if (const std::optional<FieldError> refused = c->OnLeave()) {
+    ReportError(refused->code, refused->message);
     return false;
   }
   if (postEdit_) postEdit_(*this, current_);
@@ -173,14 +171,16 @@ int Dialog::KeyStep(const Event& e) {
 int Dialog::MouseStep(const Event& e) {
   if (e.type == EventType::kMouseRight) return Dispatch(kCmdQuit);
   const Event local = ToInterior(e, Interior());
+  if (e.type == EventType::kWheelUp || e.type == EventType::kWheelDown) return WheelStep(local);
   // Drag and release belong to the control the button went down on.
   if (mouseOwner_ >= 0 && e.type != EventType::kMouseDown) {
     const int owner = mouseOwner_;
     if (e.type == EventType::kMouseUp) mouseOwner_ = -1;
     return Dispatch(controls_[owner]->HandleEvent(local, *this).command);
   }
-  int hot = 0;
-  if (HandleFrameMouse(e, &hot)) return Dispatch(hot == kHotClose ? kCmdQuit : hot);
+  if (const std::optional<int> hot = HandleFrameMouse(e)) {
+    return Dispatch(*hot == kHotClose ? kCmdQuit : *hot);
+  }
   if (e.type != EventType::kMouseDown || !Interior().Contains(e.col, e.row)) return kCmdNone;
   for (int i = 0; i < Count(); ++i) {
     Control& c = *controls_[i];
@@ -188,6 +188,17 @@ int Dialog::MouseStep(const Event& e) {
     if (i != current_ && !FocusTo(i)) return kCmdNone;
     if (i != current_) return kCmdNone;
     mouseOwner_ = i;
+    return Dispatch(c.HandleEvent(local, *this).command);
+  }
+  return kCmdNone;
+}
+
+// The wheel over a list takes the focus there, as a click does, and moves it.
+int Dialog::WheelStep(const Event& local) {
+  for (int i = 0; i < Count(); ++i) {
+    Control& c = *controls_[i];
+    if (!c.Scrolls() || !c.CanFocus() || !c.Hit(local.col, local.row)) continue;
+    if (i != current_ && (!FocusTo(i) || i != current_)) return kCmdNone;
     return Dispatch(c.HandleEvent(local, *this).command);
   }
   return kCmdNone;
@@ -206,10 +217,9 @@ int Dialog::EndingCommand(int command) {
   if (command == kCmdClose) command = kCmdQuit;
   const bool discards = command == kCmdQuit || command == kCmdError;
   if (Control* c = CurrentControl()) {
-    int code = 0;
-    std::string message;
-    if (!c->OnLeave(&code, &message) && !discards) {
-      ReportError(code, message);
+    // Quit and error end the dialog whatever the field holds: a refused value is not reported.
+    if (const std::optional<FieldError> refused = c->OnLeave(); refused && !discards) {
+      ReportError(refused->code, refused->message);
       return kCmdNone;
     }
   }
@@ -218,7 +228,7 @@ int Dialog::EndingCommand(int command) {
     Control& c = *controls_[i];
     if (i != current_) c.Reload();
     if (c.Required() && c.CanFocus() && c.IsEmpty()) {
-      if (i != current_) FocusTo(i);
+      if (i != current_) (void)FocusTo(i);  // the current value was stored above: leaving succeeds
       ReportError(kErrFieldRequired, "Field is required");
       return kCmdNone;
     }
@@ -260,9 +270,9 @@ void Dialog::Paint() {
 
 void Dialog::PlaceCursor() {
   Control* c = CurrentControl();
-  int col = 0, row = 0;
-  if (c != nullptr && c->CursorAt(&col, &row)) {
-    Screen().SetCursor(Interior().x1 + col - 1, Interior().y1 + row - 1);
+  if (c == nullptr) return;
+  if (const std::optional<Point> at = c->CursorAt()) {
+    Screen().SetCursor(Interior().x1 + at->col - 1, Interior().y1 + at->row - 1);
   }
 }
 

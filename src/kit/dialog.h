@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/commands.h"
-#include "kit/control.h"
+#include "kit/control_base.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -72,13 +72,14 @@ class Dialog : public Window {
  private:
   Control* CurrentControl();
   int FindFocusable(int from, int step) const;  // -1 when none can take it
-  bool FocusTo(int index);                      // leave, then enter
+  [[nodiscard]] bool FocusTo(int index);        // leave, then enter
   void Cycle(int step);                         // Tab (+1) and Shift-Tab (-1)
-  bool LeaveCurrent();                          // validates; false keeps the focus
+  [[nodiscard]] bool LeaveCurrent();            // validates; false keeps the focus
   void EnterCurrent();
   int Step(const Event& e);  // one event; answers a command that ends, or 0
   int KeyStep(const Event& e);
   int MouseStep(const Event& e);
+  int WheelStep(const Event& local);
   int Dispatch(int command);       // ends, or goes to the hook, then Tab/Shift-Tab
   int EndingCommand(int command);  // stores the current value; required check on select
   int HotLetter(uint8_t typed);

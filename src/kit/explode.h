@@ -1,7 +1,7 @@
 // Geometry of the exploding effect: a window grows from its centre to its
 // full frame in a number of steps (and shrinks back the same way).
 #pragma once
-#include "kit/geometry.h"
+#include "kit/backend/geometry.h"
 
 namespace kit {
 

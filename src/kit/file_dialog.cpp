@@ -1,10 +1,11 @@
 #include "kit/file_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "dos/attributes.h"
 #include "dos/drives.h"
 #include "dos/errors.h"
-#include "dos/file.h"
 #include "dos/find.h"
 #include "dos/path.h"
 
@@ -12,7 +13,6 @@ namespace kit {
 namespace {
 
 constexpr size_t kMaxName = 79;
-constexpr const char* kParentEntry = "..";
 
 const char* ListErrorText(int code) {
   switch (code) {
@@ -94,10 +94,17 @@ FileDialog::FileDialog(const Rect& interior, const ColorSet& colors, const std::
     SetStatus(listing.error);
     return;
   }
+  // Told once the dialog is on the screen, through the error procedure its
+  // owner installs after creating it.
+  if (listing.warning == kErrTooManyFiles) untoldWarning_ = kErrTooManyFiles;
   Show(directory, pattern, std::move(listing));
 }
 
 int FileDialog::Run() {
+  if (untoldWarning_ != 0) {
+    if (!IsShown()) Draw();
+    ReportError(std::exchange(untoldWarning_, 0), ListErrorText(kErrTooManyFiles));
+  }
   for (;;) {
     const int command = Process();
     if (command != kCmdSelect) return command;
@@ -115,12 +122,14 @@ FileDialog::Listing FileDialog::Read(const std::string& directory,
     l.error = DirectoryError(directory, rc);
     return l;
   }
+  // One search gives both lists: its files are those a search with no
+  // attributes would find, the ones that match the pattern.
   for (; rc == dos::kOk; rc = search.FindNext(&rec)) {
-    if ((rec.attr & dos::kAttrDirectory) != 0 && rec.name != ".") l.dirs.push_back(rec.name);
-  }
-  for (rc = search.FindFirst(Join(directory, pattern), 0, &rec); rc == dos::kOk;
-       rc = search.FindNext(&rec)) {
-    l.files.push_back(rec.name);
+    if ((rec.attr & dos::kAttrDirectory) == 0) {
+      if (dos::MatchesPattern(pattern, rec.name)) l.files.push_back(rec.name);
+    } else if (rec.name != ".") {
+      l.dirs.push_back(rec.name);
+    }
   }
   for (const dos::Drive& d : dos::MappedDrives()) l.dirs.push_back(std::string{'[', d.letter, ':', ']'});
   if (l.files.empty()) l.warning = kErrNoMatchingFiles;

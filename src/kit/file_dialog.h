@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
 
 namespace kit {
@@ -32,8 +32,9 @@ class FileDialog : public Dialog {
 
   // Runs until a name is chosen (answers kCmdSelect, FileName() holds it with
   // drive and directory) or another command ends the dialog (quit, error,
-  // a hot spot).
-  int Run();
+  // a hot spot). A first listing cut to kMaxListEntries is reported as the
+  // first run starts.
+  [[nodiscard]] int Run();
 
   const std::string& FileName() const { return fileName_; }
   const std::string& Directory() const { return directory_; }  // "C:\DATA", "C:\"
@@ -64,6 +65,7 @@ class FileDialog : public Dialog {
   PickList* files_ = nullptr;
   PickList* dirs_ = nullptr;
   int nameIndex_ = -1, filesIndex_ = -1, dirsIndex_ = -1, okIndex_ = -1;
+  int untoldWarning_ = 0;  // the first listing was cut: reported by the first Run
 };
 
 }  // namespace kit

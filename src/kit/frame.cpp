@@ -1,9 +1,14 @@
 #include "kit/frame.h"
 
+#include "kit/box_glyphs.h"
+
 namespace kit {
 
-const FrameChars kSingleFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xC4, 0xB3, 0xB3};
-const FrameChars kDoubleFrame = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xCD, 0xBA, 0xBA};
+const FrameChars kSingleFrame = {kTopLeft, kBottomLeft, kTopRight, kBottomRight,
+                                  kHorizontal, kHorizontal, kVertical, kVertical};
+const FrameChars kDoubleFrame = {kDoubleTopLeft, kDoubleBottomLeft, kDoubleTopRight,
+                                  kDoubleBottomRight, kDoubleHorizontal, kDoubleHorizontal,
+                                  kDoubleVertical, kDoubleVertical};
 
 void DrawFrame(CellScreen& s, const Rect& r, const FrameChars& f, uint8_t attr) {
   for (int col = r.x1 + 1; col < r.x2; ++col) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "kit/cell_screen.h"
+#include "kit/backend/cell_screen.h"
 #include "kit/window.h"
 
 namespace kit {

@@ -7,16 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 #include "kit/window.h"
 
 namespace kit {
 
 // Attributes of the frame's marks, which come from a palette other than the
 // window's own colours.
-struct HelpFrameColours {
+struct HelpFrameColors {
   uint8_t title = 0x7F;      // title, close-box brackets, zoom arrow, resize corner
   uint8_t closeMark = 0x7A;  // the mark inside the close box
   uint8_t scrollBar = 0x70;  // arrows and track
@@ -34,7 +35,7 @@ class HelpWindow : public Window {
  public:
   // Reads the help file; Status() then holds 0, a DOS error number or a
   // HelpStatus (8220 wrong identifier, 8 too big for memory).
-  HelpWindow(const Rect& interior, const ColorSet& colors, const HelpFrameColours& marks,
+  HelpWindow(const Rect& interior, const ColorSet& colors, const HelpFrameColors& marks,
              const std::string& dosName);
 
   // Shows a topic, 0 meaning the topic index. A topic the file lacks (or an
@@ -52,7 +53,7 @@ class HelpWindow : public Window {
 
   // -1 before the first topic was shown, 0 for the topic index.
   int ShownTopic() const { return shown_; }
-  const HelpFile& File() const { return file_; }
+  const helpfile::HelpFile& File() const { return file_; }
 
  protected:
   // Where the reading stands: page (plain help), first line shown, first
@@ -63,13 +64,13 @@ class HelpWindow : public Window {
     int left = 0;
   };
 
-  // The view a scrolling key leads to from `from`, unclamped; false when the
-  // key is not one of the kind's.
-  virtual bool MoveView(Key key, View from, View* to) const = 0;
+  // The view a scrolling key leads to from `from`, unclamped; nothing when
+  // the key is not one of the kind's.
+  virtual std::optional<View> MoveView(Key key, View from) const = 0;
   // Longest line for horizontal scrolling; 0 when the kind does not scroll sideways.
   virtual int LineLimit() const = 0;
 
-  const HelpTopic& Topic() const { return file_.CurrentTopic(); }
+  const helpfile::HelpTopic& Topic() const { return file_.CurrentTopic(); }
   int Rows() const { return Interior().Height(); }
   int Cols() const { return Interior().Width(); }
   int LastTop(size_t page) const;  // the top line that shows the page's end
@@ -91,17 +92,17 @@ class HelpWindow : public Window {
   int Choose();
   void GoBack();
 
-  // Topic view.
+  // Topic view (help_topic_view.cpp).
   void SetView(View v);
   View Clamped(View v) const;
   bool Visible(int reference) const;
   int FirstVisibleReference() const;
   void StepReference(int step);
-  void Reveal(const HelpReference& ref);
+  void Reveal(const helpfile::HelpReference& ref);
   int LinePosition(View v) const;  // lines above the view, over all pages
   void PaintTopic();
 
-  // Topic index.
+  // Topic index (help_topic_index.cpp).
   int IndexCount() const { return static_cast<int>(file_.Index().size()); }
   int IndexColumnWidth() const;
   int IndexColumns() const;
@@ -109,13 +110,14 @@ class HelpWindow : public Window {
   void IndexKey(Key key);
   void PaintIndex();
 
-  // Frame, rebuilt with every paint: it follows the size and the view.
+  // Frame, rebuilt with every paint: it follows the size and the view
+  // (help_window_frame.cpp).
   void BuildFrame();
   void ToggleZoom();
   void ResizeTo(int col, int row);
 
-  HelpFile file_;
-  HelpFrameColours marks_;
+  helpfile::HelpFile file_;
+  HelpFrameColors marks_;
   int shown_ = -1;
   View view_;
   int current_ = -1;  // highlighted reference, or index entry
@@ -135,7 +137,7 @@ class PlainHelpWindow : public HelpWindow {
   using HelpWindow::HelpWindow;
 
  protected:
-  bool MoveView(Key key, View from, View* to) const override;
+  std::optional<View> MoveView(Key key, View from) const override;
   int LineLimit() const override { return 0; }
 };
 
@@ -148,7 +150,7 @@ class ScrollingHelpWindow : public HelpWindow {
   using HelpWindow::HelpWindow;
 
  protected:
-  bool MoveView(Key key, View from, View* to) const override;
+  std::optional<View> MoveView(Key key, View from) const override;
   int LineLimit() const override { return File().Header().longestLine; }
 };
 

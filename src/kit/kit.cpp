@@ -5,10 +5,11 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "dos/devices.h"
 #include "dos/errors.h"
-#include "kit/console_backend.h"
-#include "kit/headless_backend.h"
-#include "kit/terminal_backend.h"
+#include "kit/backend/console_backend.h"
+#include "kit/backend/headless_backend.h"
+#include "kit/backend/terminal_backend.h"
 
 namespace kit {
 namespace {
@@ -64,12 +65,16 @@ HeadlessBackend& UseHeadless() {
 void UseBackend(std::unique_ptr<Backend> backend) {
   if (TheBackend()) TheBackend()->Shutdown();
   TheBackend() = std::move(backend);
+  // A screen on the terminal owns standard input and output: CON is not the program's then.
+  dos::SetConsoleHeld(TheBackend()->HasScreen());
 }
 
 void ShutdownKit() {
   // Whatever is drawn afterwards has no screen to go to.
   UseBackend(std::make_unique<ConsoleBackend>());
 }
+
+bool MonochromeScheme() { return ActiveBackend().Monochrome(); }
 
 CellScreen& Screen() { return TheScreen(); }
 Backend& ActiveBackend() { return *TheBackend(); }

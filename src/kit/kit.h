@@ -2,8 +2,8 @@
 #pragma once
 #include <memory>
 
-#include "kit/backend.h"
-#include "kit/cell_screen.h"
+#include "kit/backend/backend.h"
+#include "kit/backend/cell_screen.h"
 
 namespace kit {
 

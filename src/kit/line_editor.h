@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/event.h"
+#include "kit/backend/event.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -32,10 +32,8 @@ void LineField::OnEnter() {
   editor_.StartEdit();
 }
 
-bool LineField::CursorAt(int* col, int* row) const {
-  *col = col_ + editor_.CursorOffset();
-  *row = row_;
-  return true;
+std::optional<Point> LineField::CursorAt() const {
+  return Point{.col = col_ + editor_.CursorOffset(), .row = row_};
 }
 
 }  // namespace kit

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/box_glyphs.h"
 #include "kit/commands.h"
 #include "kit/kit.h"
 
 namespace kit {
 namespace {
 
-constexpr char kTeeRight = '\xC3';  // ├
-constexpr char kLine = '\xC4';      // ─
-constexpr char kTeeLeft = '\xB4';   // ┤
 constexpr int kLabelCol = 2;
 
 }  // namespace
@@ -26,7 +24,7 @@ void Menu::AddItem(int row, const std::string& label, int command, int helpIndex
 
 void Menu::AddSeparator(int row) {
   separators_.push_back(row);
-  std::string line(static_cast<size_t>(Interior().Width()), kLine);
+  std::string line(static_cast<size_t>(Interior().Width()), kHorizontal);
   AddFramePiece(0, row, kTeeRight + line + kTeeLeft, FrameAttr());
 }
 
@@ -108,8 +106,7 @@ int Menu::KeyStep(const Event& e) {
 
 int Menu::MouseStep(const Event& e) {
   if (e.type == EventType::kMouseRight) return Cancel();
-  int hot = 0;
-  if (HandleFrameMouse(e, &hot)) return hot == kHotClose ? Cancel() : kCmdNone;
+  if (const std::optional<int> hot = HandleFrameMouse(e)) return *hot == kHotClose ? Cancel() : kCmdNone;
   const int item = ItemAt(e.col, e.row);
   switch (e.type) {
     case EventType::kMouseDown:
@@ -178,9 +175,11 @@ void Menu::Paint() {
     const Item& item = items_[i];
     const bool current = i == current_;
     const uint8_t attr = Attr(current ? Role::kSelItem : Role::kText);
+    // On the bar the hot letter keeps its own colour, over the bar's background.
+    const uint8_t high = Attr(Role::kHighItem);
+    const uint8_t hot = current ? static_cast<uint8_t>((attr & 0xF0) | (high & 0x0F)) : high;
     WriteAt(1, item.row, blank, attr);
-    WriteHotLabel(*this, kLabelCol, item.row, item.label, attr,
-                  current ? attr : Attr(Role::kHighItem), width - kLabelCol + 1);
+    WriteHotLabel(*this, kLabelCol, item.row, item.label, attr, hot, width - kLabelCol + 1);
   }
   if (!items_.empty()) {
     Screen().SetCursor(Interior().x1 + kLabelCol - 1, Interior().y1 + items_[current_].row - 1);

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 
 namespace kit {
 namespace {
@@ -30,20 +30,14 @@ NumberField::NumberField(Prompt prompt, int row, int col, int width, long min, l
   Reload();
 }
 
-bool NumberField::OnLeave(int* code, std::string* message) {
+std::optional<FieldError> NumberField::OnLeave() {
   const long value = ParseNumber(editor_.Text());
-  if (value < 0) {
-    *code = kErrInvalidNumber;
-    *message = "Invalid number";
-    return false;
-  }
+  if (value < 0) return FieldError{.code = kErrInvalidNumber, .message = "Invalid number"};
   if (value < min_ || value > max_) {
-    *code = kErrNotInRange;
-    *message = "Value not in valid range";
-    return false;
+    return FieldError{.code = kErrNotInRange, .message = "Value not in valid range"};
   }
   *bound_ = static_cast<uint16_t>(value);
-  return true;
+  return std::nullopt;
 }
 
 void NumberField::Reload() { editor_.Load(std::to_string(*bound_)); }

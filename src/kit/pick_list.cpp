@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "kit/commands.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -68,6 +68,10 @@ ControlResult PickList::HandleEvent(const Event& e, Dialog&) {
       lastClicked_ = i;
       return MoveTo(i);
     }
+    case EventType::kWheelUp:
+    case EventType::kWheelDown:
+      lastClicked_ = -1;
+      return MoveTo(highlighted_ + (e.type == EventType::kWheelUp ? -kWheelStep : kWheelStep));
     case EventType::kMouseDrag: {
       const int i = ItemAtRow(e.row);
       if (i < 0 || i == highlighted_) return {true, 0};
@@ -100,10 +104,8 @@ ControlResult PickList::HandleEvent(const Event& e, Dialog&) {
   }
 }
 
-bool PickList::CursorAt(int* col, int* row) const {
-  *col = area_.x1;
-  *row = area_.y1 + std::max(0, highlighted_ - top_);
-  return true;
+std::optional<Point> PickList::CursorAt() const {
+  return Point{.col = area_.x1, .row = area_.y1 + std::max(0, highlighted_ - top_)};
 }
 
 void PickList::SetItems(std::vector<std::string> items) {

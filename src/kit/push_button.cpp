@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -14,8 +14,8 @@ constexpr uint8_t kUpperHalf = 0xDF;  // ▀ under it
 PushButton::PushButton(int row, int col, int width, const std::string& label, int command,
                        bool isDefault, int helpIndex)
     : row_(row), col_(col), width_(width), command_(command), default_(isDefault) {
-  label_.text = StripHotLetter(label, &label_.hotPos);
-  label_.hot = hotLetter_;
+  label_ = ParseHotLabel(label);
+  hotLetter_ = label_.hot;
   helpIndex_ = helpIndex;
 }
 
@@ -47,7 +47,7 @@ void PushButton::Paint(Window& w, bool focused) const {
 ControlResult PushButton::HandleEvent(const Event& e, Dialog&) {
   switch (e.type) {
     case EventType::kKey:
-      if (e.key == Key::kEnter || (e.key == Key::kChar && e.ch == ' ')) return {true, command_};
+      if (e.key == Key::kEnter) return {true, command_};
       return {};
     case EventType::kMouseDown:
       pressed_ = true;
@@ -62,10 +62,8 @@ ControlResult PushButton::HandleEvent(const Event& e, Dialog&) {
   }
 }
 
-bool PushButton::CursorAt(int* col, int* row) const {
-  *col = LabelCol();
-  *row = row_;
-  return true;
+std::optional<Point> PushButton::CursorAt() const {
+  return Point{.col = LabelCol(), .row = row_};
 }
 
 }  // namespace kit

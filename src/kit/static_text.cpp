@@ -1,4 +1,4 @@
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/window.h"
 
 namespace kit {

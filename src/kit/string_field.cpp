@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 
 namespace kit {
 
@@ -12,9 +12,9 @@ StringField::StringField(Prompt prompt, int row, int col, int width, int maxLeng
   Reload();
 }
 
-bool StringField::OnLeave(int*, std::string*) {
+std::optional<FieldError> StringField::OnLeave() {
   if (bound_ != nullptr) *bound_ = editor_.Text();
-  return true;
+  return std::nullopt;
 }
 
 void StringField::Reload() {

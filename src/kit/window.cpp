@@ -168,37 +168,35 @@ void Window::ReportError(int code, const std::string& message) {
   }
 }
 
-bool Window::HandleFrameMouse(const Event& e, int* hotCode) {
+std::optional<int> Window::HandleFrameMouse(const Event& e) {
   switch (e.type) {
     case EventType::kMouseDown: {
       const int code = HotSpotAt(e.col, e.row);
-      if (code == 0) return false;
-      if (code == kHotMove) {
-        const Rect f = FrameRect();
-        dragging_ = true;
-        dragDx_ = e.col - f.x1;
-        dragDy_ = e.row - f.y1;
-      } else if (hotCode != nullptr) {
-        *hotCode = code;
-      }
-      return true;
+      if (code == 0) return std::nullopt;
+      if (code != kHotMove) return code;
+      const Rect f = FrameRect();
+      dragging_ = true;
+      dragDx_ = e.col - f.x1;
+      dragDy_ = e.row - f.y1;
+      return 0;
     }
     case EventType::kMouseDrag: {
-      if (!dragging_) return false;
+      if (!dragging_) return std::nullopt;
       const Rect f = FrameRect();
       const int x = std::clamp(e.col - dragDx_, 1, std::max(1, kScreenCols - f.Width() + 1));
       const int y = std::clamp(e.row - dragDy_, minMoveRow_,
                                std::max(minMoveRow_, maxMoveRow_ - f.Height() + 1));
       MoveTo(interior_.x1 + (x - f.x1), interior_.y1 + (y - f.y1));
-      return true;
+      return 0;
     }
     case EventType::kMouseUp: {
       const bool wasDragging = dragging_;
       dragging_ = false;
-      return wasDragging;
+      if (!wasDragging) return std::nullopt;
+      return 0;
     }
     default:
-      return false;
+      return std::nullopt;
   }
 }
 

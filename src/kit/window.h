@@ -4,20 +4,21 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "kit/cell_screen.h"
+#include "kit/backend/cell_screen.h"
 #include "kit/colors.h"
-#include "kit/event.h"
-#include "kit/geometry.h"
+#include "kit/backend/event.h"
+#include "kit/backend/geometry.h"
 
 namespace kit {
 
 // Frame characters in the order top-left, bottom-left, top-right,
 // bottom-right, top, bottom, left, right.
 struct FrameChars {
-  uint8_t topLeft, bottomLeft, topRight, bottomRight, top, bottom, left, right;
+  char topLeft, bottomLeft, topRight, bottomRight, top, bottom, left, right;  // code page 437
 };
 extern const FrameChars kSingleFrame;  // ┌ └ ┐ ┘ ─ ─ │ │
 extern const FrameChars kDoubleFrame;  // ╔ ╚ ╗ ╝ ═ ═ ║ ║
@@ -97,10 +98,10 @@ class Window {
   int Status() const { return status_; }
   void SetStatus(int s) { status_ = s; }
 
-  // Mouse on the frame: dragging the move bar moves the window. Answers true
-  // when the event was used; `hotCode` receives the code of a clicked hot spot
-  // other than move.
-  bool HandleFrameMouse(const Event& e, int* hotCode);
+  // Mouse on the frame: dragging the move bar moves the window. Answers,
+  // when the event was used, the code of a clicked hot spot other than move,
+  // or 0 (the move bar pressed, dragged or let go); nothing otherwise.
+  std::optional<int> HandleFrameMouse(const Event& e);
 
  protected:
   // Subclasses paint their content into the interior cells here.

@@ -1,4 +1,4 @@
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 
 namespace kit {
 
@@ -7,9 +7,9 @@ YesNoField::YesNoField(Prompt prompt, int row, int col, bool* bound, int helpInd
   Reload();
 }
 
-bool YesNoField::OnLeave(int*, std::string*) {
+std::optional<FieldError> YesNoField::OnLeave() {
   *bound_ = shown_ == 'Y';
-  return true;
+  return std::nullopt;
 }
 
 void YesNoField::Reload() { shown_ = *bound_ ? 'Y' : 'N'; }

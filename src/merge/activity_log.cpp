@@ -22,17 +22,17 @@ void LogActivity(const std::string& message) {
                 now.year, now.hour, now.minute, now.second);
   std::string line = stamp + message;
   if (line.size() > kMaxLine) line.resize(kMaxLine);
-  AppendLine(Configuration.LogFileName, line);
+  (void)AppendLine(Configuration.LogFileName, line);  // a failed close has been shown; the merge goes on
 }
 
 bool AppendLine(const std::string& fileName, const std::string& line) {
-  // Appending drops an end-of-file mark left in the file's last 128 bytes.
+  // Runs sharing the log append in turns, each line with its CR LF in one
+  // write; an end-of-file mark left in the file's last 128 bytes is dropped.
   dos::TextWriter file;
-  const int opened = dialogs::FileExists(fileName) ? file.OpenAppend(fileName) : file.Create(fileName);
-  if (opened != dos::kOk) dos::RuntimeError(opened, fileName);
-  file.Write(line);
-  file.Write("\r\n");
-  if (int error = file.Flush()) dos::RuntimeError(error, fileName);
+  if (int opened = file.OpenAppend(fileName)) dos::RuntimeError(opened, fileName);
+  int error = file.Write(line + "\r\n");
+  if (error == dos::kOk) error = file.Flush();
+  if (error != dos::kOk) dos::RuntimeError(error, fileName);
   return dialogs::CloseWithMessage(file);
 }
 

@@ -8,9 +8,10 @@ namespace merge {
 // Configuration.LogFileName when Configuration.UseActivityLog is on.
 void LogActivity(const std::string& message);
 
-// Appends line and CR LF to the file, creating it when missing; an
-// end-of-file mark in its last 128 bytes is cut off first. Answers whether
-// the close succeeded; an open or write failure ends the program.
-bool AppendLine(const std::string& fileName, const std::string& line);
+// Appends line and CR LF to the file in one write, creating it when missing;
+// an end-of-file mark in its last 128 bytes is cut off first. Several
+// processes may append at once. Answers whether the close succeeded; an open
+// or write failure ends the program.
+[[nodiscard]] bool AppendLine(const std::string& fileName, const std::string& line);
 
 }  // namespace merge

@@ -5,6 +5,7 @@
 
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
+#include "dos/located_file.h"
 #include "merge/configuration.h"
 #include "merge/program_values.h"
 #include "merge/settings_file.h"
@@ -38,13 +39,14 @@ std::array<SettingField, 14> ConfigurationFields(ConfigurationRecord& c) {
 void ReadConfiguration() {
   SetConfigurationDefaults();
   const std::string& name = ConfigFileName;
-  if (!dialogs::FileExists(name)) {
+  const dos::LocatedFile file = dos::Locate(name);
+  if (!dialogs::FileExists(file)) {
     dialogs::OkBox(" Information ", "The file " + name + " could not be found!  " +
                                         "Tamlet will create a new one for you.");
     WriteConfiguration();
     return;
   }
-  ReadSettings(name, ConfigurationFields(Configuration));
+  ReadSettings(file, name, ConfigurationFields(Configuration));
 }
 
 void WriteConfiguration() {

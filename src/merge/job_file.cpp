@@ -5,6 +5,7 @@
 
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
+#include "dos/located_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/settings_file.h"
@@ -33,13 +34,19 @@ std::array<SettingField, 12> JobFields(JobSettingsRecord& j) {
 
 }  // namespace
 
-void LoadJob() {
+void LoadJob() { LoadJob(dos::Locate(JobSettings.JobFileName)); }
+
+void LoadJob(const dos::LocatedFile& file) {
   const std::string name = JobSettings.JobFileName;
-  if (!dialogs::FileExists(name)) {
+  if (!dialogs::FileExists(file)) {
     dialogs::OkBox(" Error! ", "The file " + name + " could not be found!");
     return;
   }
-  ReadSettings(name, JobFields(JobSettings));
+  if (dos::IsHeldConsole(file)) {
+    dialogs::OkBox(" Error! ", "The file " + name + " is the console, which only batch mode can use!");
+    return;
+  }
+  ReadSettings(file, name, JobFields(JobSettings));
 }
 
 void SaveJob() {

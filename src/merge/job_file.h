@@ -1,11 +1,14 @@
 // The job file (.TML): JobSettings on disk, named by JobSettings.JobFileName.
 #pragma once
+#include "dos/located_file.h"
 
 namespace merge {
 
 // Reads the job file into JobSettings; keys that are absent keep their value.
-// A missing file is reported and changes nothing.
+// A missing file is reported and changes nothing. The second form reads the
+// job file's name as already located.
 void LoadJob();
+void LoadJob(const dos::LocatedFile& file);
 // Writes JobSettings to its job file, replacing any old one.
 void SaveJob();
 

@@ -12,7 +12,7 @@ int DigitValue(char c, int base) {
 }
 
 // Unsigned digits of the base, at most `limit`; false when empty or too big.
-bool ReadDigits(std::string_view digits, int base, long limit, long* value) {
+[[nodiscard]] bool ReadDigits(std::string_view digits, int base, long limit, long* value) {
   if (digits.empty()) return false;
   long v = 0;
   for (char c : digits) {
@@ -42,7 +42,9 @@ bool ReadNumber16(std::string_view text, uint16_t* pattern) {
   } else if (text.ends_with('H')) {
     ok = ReadDigits(text.substr(0, text.size() - 1), 16, 0xFFFF, &magnitude);
   } else {
-    ok = ReadDigits(text, 10, negative ? 32768 : 32767, &magnitude);
+    // Unsigned decimal takes the whole 16-bit range: the settings files write
+    // the pattern that way ("-1" is saved as 65535) and must read it back.
+    ok = ReadDigits(text, 10, negative ? 32768 : 0xFFFF, &magnitude);
   }
   if (!ok) return false;
   *pattern = static_cast<uint16_t>(negative ? -magnitude : magnitude);

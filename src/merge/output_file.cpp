@@ -1,37 +1,64 @@
 #include "merge/output_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "dialogs/file_utils.h"
 #include "dos/errors.h"
 
 namespace merge {
 
-void OutputFile::Create(const std::string& name) {
+OutputFile::OutputFile(size_t bufferSize) : capacity_(std::max<size_t>(bufferSize, 1)) {}
+
+void OutputFile::Create(const dos::LocatedFile& file, const std::string& name) {
   name_ = name;
-  Check(writer_.Create(name));
+  Check(file_.Create(file));
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);  // untouched until used
+  next_ = buffer_.get();
+  limit_ = next_ + capacity_;
 }
 
-void OutputFile::Write(std::string_view text) { Check(writer_.Write(text)); }
+void OutputFile::Flush() {
+  if (next_ == nullptr) Check(dos::kFileNotOpen);
+  const size_t used = static_cast<size_t>(next_ - buffer_.get());
+  next_ = buffer_.get();
+  if (used > 0) Check(file_.Write(buffer_.get(), used));
+}
 
-void OutputFile::Repeat(char c, size_t count) {
-  char run[256];
-  std::memset(run, c, std::min(count, sizeof run));
-  while (count > 0) {
-    const size_t n = std::min(count, sizeof run);
-    Write(std::string_view(run, n));
+// The buffer is filled to its end before it is written, so that the file
+// grows in whole buffers.
+void OutputFile::WriteSlowly(std::string_view text) {
+  if (next_ == nullptr) Check(dos::kFileNotOpen);
+  if (text.size() >= capacity_) {
+    Flush();
+    Check(file_.Write(text.data(), text.size()));  // a long plain stretch goes out without a copy
+    return;
+  }
+  const size_t room = static_cast<size_t>(limit_ - next_);
+  std::copy_n(text.begin(), room, next_);
+  next_ = limit_;
+  Flush();
+  next_ = std::copy(text.begin() + room, text.end(), next_);
+}
+
+void OutputFile::RepeatSlowly(char c, size_t count) {
+  if (next_ == nullptr) Check(dos::kFileNotOpen);
+  for (;;) {
+    const size_t n = std::min(count, static_cast<size_t>(limit_ - next_));
+    std::memset(next_, c, n);
+    next_ += n;
     count -= n;
+    if (count == 0) return;
+    Flush();
   }
 }
 
 bool OutputFile::Close() {
-  Check(writer_.Flush());
-  return dialogs::CloseWithMessage(writer_);
+  Flush();
+  return dialogs::CloseWithMessage(file_);
 }
 
-void OutputFile::Check(int error) {
-  if (error != dos::kOk) dos::RuntimeError(error, writer_.Name().empty() ? name_ : writer_.Name());
+void OutputFile::Check(int error) const {
+  if (error != dos::kOk) dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
 }
 
 }  // namespace merge

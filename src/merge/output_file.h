@@ -1,25 +1,61 @@
-// The merge output: a buffered text file whose write failures end the program
-// (the output stays as far as it was written).
+// The merge output: a fixed buffer filled inline, written out when full. A
+// write failure ends the program (the output stays as far as it was written).
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "dos/textfile.h"
+#include "dos/file.h"
+#include "dos/located_file.h"
 
 namespace merge {
 
 class OutputFile {
  public:
-  void Create(const std::string& name);  // truncates an existing file
-  void Write(std::string_view text);
-  void Repeat(char c, size_t count);     // count copies of c
+  // 64 KiB: a 200 MB plain template went out faster than with 128 or 256.
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  explicit OutputFile(size_t bufferSize = kBufferSize);
+  // Creates the located file (truncating one that is there); `name` is the
+  // name a failure is reported under.
+  void Create(const dos::LocatedFile& file, const std::string& name);
+
+  // Whatever fits goes into the buffer; the rest, and every write of the
+  // buffer's size or more, takes the slow path. Nothing is checked here:
+  // a write error can only come from the slow path.
+  void Write(std::string_view text) {
+    if (text.size() < static_cast<size_t>(limit_ - next_)) {
+      next_ = std::copy(text.begin(), text.end(), next_);  // a memmove; an empty view may have no data
+    } else {
+      WriteSlowly(text);
+    }
+  }
+  void Repeat(char c, size_t count) {  // count copies of c
+    if (count < static_cast<size_t>(limit_ - next_)) {
+      std::memset(next_, c, count);
+      next_ += count;
+    } else {
+      RepeatSlowly(c, count);
+    }
+  }
+
   // Flushes (a failure ends the program) and closes, showing a close failure.
-  bool Close();
+  [[nodiscard]] bool Close();
 
  private:
-  void Check(int error);
-  dos::TextWriter writer_;
+  void WriteSlowly(std::string_view text);
+  void RepeatSlowly(char c, size_t count);
+  void Flush();
+  void Check(int error) const;
+
+  const size_t capacity_;
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;   // the buffer's first free byte
+  char* limit_ = nullptr;  // its end; both null until the file is created
+  dos::File file_;
   std::string name_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace merge {
 
-inline constexpr const char* kProgramVersion = "Version 1.00";
+// TAMLET_VERSION ("1.00") comes from the build, which also names the package after it.
+inline constexpr const char* kVersionNumber = TAMLET_VERSION;
+inline constexpr const char* kProgramVersion = "Version " TAMLET_VERSION;
 inline constexpr const char* kConfigurationVersion = "1.00";
 inline constexpr const char* kJobFileVersion = "1.00";
 inline constexpr const char* kJobFileExtension = ".TML";

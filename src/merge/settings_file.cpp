@@ -4,7 +4,9 @@
 #include "dialogs/message_box.h"
 #include "dialogs/text_utils.h"
 #include "dos/errors.h"
+#include "dos/file.h"
 #include "dos/path.h"
+#include "dos/replace_file.h"
 #include "dos/textfile.h"
 #include "merge/number_text.h"
 
@@ -32,7 +34,7 @@ void StoreValue(const SettingField& field, std::string_view value) {
     case SettingKind::kNumber: {
       std::string number = dos::UpperCase(std::string(value));
       number.erase(number.find_last_not_of(' ') + 1);
-      ReadNumber16(number, std::get<uint16_t*>(field.target));
+      (void)ReadNumber16(number, std::get<uint16_t*>(field.target));  // not a number: the value stays
       break;
     }
   }
@@ -91,16 +93,17 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
   }
 }
 
-void ReadSettings(const std::string& fileName, std::span<const SettingField> fields) {
+void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
+                  std::span<const SettingField> fields) {
   dos::TextReader file;
-  if (int error = file.Open(fileName)) dos::RuntimeError(error, fileName);
+  if (int error = file.Open(located)) dos::RuntimeError(error, fileName);
   std::string line;
   while (!file.Eof()) {
     if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
     ApplySettingLine(line, fields);
   }
   if (int error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
-  dialogs::CloseWithMessage(file);
+  (void)dialogs::CloseWithMessage(file);  // a reader's failed close loses nothing; the box told the user
 }
 
 std::string FormatSettings(std::span<const std::string_view> header,
@@ -113,9 +116,36 @@ std::string FormatSettings(std::span<const std::string_view> header,
   return text;
 }
 
+namespace {
+
+// True when the file already holds exactly `text`; any doubt (missing,
+// unreadable, another size) answers false, so the file is written.
+bool HoldsExactly(const std::string& fileName, const std::string& text) {
+  dos::File file;
+  uint64_t size = 0;
+  if (file.OpenRead(fileName) != dos::kOk || file.Size(&size) != dos::kOk || size != text.size()) {
+    return false;
+  }
+  std::string disk(text.size() + 1, '\0');  // one more, to see a file that grew meanwhile
+  size_t got = 0;
+  return file.Read(disk.data(), disk.size(), &got) == dos::kOk && got == text.size() &&
+         disk.compare(0, got, text) == 0;
+}
+
+}  // namespace
+
 void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields) {
-  int error = dos::ReplaceFile(fileName, FormatSettings(header, fields));
+  const std::string text = FormatSettings(header, fields);
+  // TAMLET.INI is written at every end of the program and almost always holds
+  // these very bytes already. The replacement syncs its temporary before the
+  // rename, so that a crash on a file system that does not order the rename
+  // after the data cannot leave the name empty; on ext4 that sync waits for a
+  // journal commit that writes out everything written before it (a whole
+  // merge's output). Leaving an unchanged file alone makes that sync rare
+  // instead of dropping the protection.
+  if (HoldsExactly(fileName, text)) return;
+  int error = dos::ReplaceFile(fileName, text);
   if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
   if (error != dos::kOk) dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "dos/located_file.h"
+
 namespace merge {
 
 enum class SettingKind {
@@ -35,17 +37,19 @@ SettingField NumberSetting(std::string_view key, uint16_t* field);
 // leading characters of code 32 or less. Lines without a key are ignored.
 void ApplySettingLine(std::string_view line, std::span<const SettingField> fields);
 
-// Reads every line of an existing file into the fields, the last occurrence
-// of a key winning. An input/output failure ends the program.
-void ReadSettings(const std::string& fileName, std::span<const SettingField> fields);
+// Reads every line of an existing file (located as `file`, named `fileName`
+// when it cannot be opened) into the fields, the last occurrence of a key
+// winning. An input/output failure ends the program.
+void ReadSettings(const dos::LocatedFile& file, const std::string& fileName, std::span<const SettingField> fields);
 
 // The file's whole text: the header lines, then one line per field, CR LF each.
 std::string FormatSettings(std::span<const std::string_view> header,
                            std::span<const SettingField> fields);
 
-// Replaces the file with the formatted text, keeping the old one whole on
-// failure: a file that cannot be created gets " Error! " "The file ... could
-// not be opened."; a failed write ends the program.
+// Replaces the file with the formatted text unless it holds exactly that
+// text already, keeping the old one whole on failure: a file that cannot be
+// created gets " Error! " "The file ... could not be opened."; a failed write
+// ends the program.
 void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields);
 

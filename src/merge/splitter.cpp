@@ -57,13 +57,13 @@ ScannedField ScanField(std::string_view record, size_t i, const DelimiterSpec& s
 
 // Stores the result of a splitting call.
 void Deliver(const ScannedField& field, size_t maxLength, DelimiterSpec* spec,
-             std::string* result) {
+             std::string_view* result) {
   if (!field.found) {
-    result->clear();
+    *result = {};
     spec->NextPosition = 0;
     return;
   }
-  result->assign(field.text.substr(0, maxLength));
+  *result = field.text.substr(0, maxLength);
   // 1-based position after the separator; 256 and beyond cannot be stored.
   const size_t position = field.next == kNone ? 0 : field.next + 1;
   spec->NextPosition = position <= 255 ? static_cast<uint8_t>(position) : 0;
@@ -72,7 +72,7 @@ void Deliver(const ScannedField& field, size_t maxLength, DelimiterSpec* spec,
 }  // namespace
 
 void ExtractField(std::string_view record, unsigned n, size_t maxLength, DelimiterSpec* spec,
-                  std::string* field) {
+                  std::string_view* field) {
   ScannedField scanned;
   size_t i = 0;
   for (unsigned k = 1; k <= n; ++k) {
@@ -88,7 +88,7 @@ void ExtractField(std::string_view record, unsigned n, size_t maxLength, Delimit
 }
 
 void NextField(std::string_view record, size_t maxLength, DelimiterSpec* spec,
-               std::string* field) {
+               std::string_view* field) {
   const size_t start = spec->NextPosition == 0 ? 1 : spec->NextPosition;
   ScannedField scanned;
   if (start <= record.size() + 1) scanned = ScanField(record, start - 1, *spec);

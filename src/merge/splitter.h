@@ -1,10 +1,9 @@
 // Delimited records: one field per call, the place kept in DelimiterSpec.
-// Positions count from 1. The routines allocate nothing beyond the caller's
-// result string.
+// Positions count from 1. The routines allocate nothing: a field is a view
+// into the record.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace merge {
@@ -20,10 +19,10 @@ struct DelimiterSpec {
 
 // Field n (1 or more) of the record, cut to maxLength; empty when there is none.
 void ExtractField(std::string_view record, unsigned n, size_t maxLength, DelimiterSpec* spec,
-                  std::string* field);
+                  std::string_view* field);
 // The field at spec->NextPosition (1 when it is 0), cut to maxLength.
 void NextField(std::string_view record, size_t maxLength, DelimiterSpec* spec,
-               std::string* field);
+               std::string_view* field);
 
 size_t CountChar(std::string_view s, char c);
 // Position of the n-th c in s; 0 when s holds fewer (or n is 0).

@@ -1,9 +1,8 @@
 #include "merge/template_merge.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
+#include "dos/byte_scan.h"
 #include "dos/errors.h"
 #include "merge/field_writer.h"
 
@@ -11,47 +10,36 @@ namespace merge {
 
 namespace {
 
-// Index of the next c at or after `from`, or the chunk's size.
-size_t FindByte(std::string_view chunk, size_t from, char c) {
-  const void* hit = std::memchr(chunk.data() + from, c, chunk.size() - from);
-  return hit ? static_cast<const char*>(hit) - chunk.data() : chunk.size();
-}
-
 class Merge {
  public:
   Merge(ValueSource* values, OutputFile* out, const Markers& markers)
       : values_(values), out_(out), markers_(markers) {}
 
   // Processes one chunk of template bytes; a run may go on into the next chunk.
+  // Plain text is written in one piece up to the next marker; the character
+  // that ends a run starts the next piece.
   void Chunk(std::string_view chunk) {
-    const size_t size = chunk.size();
-    // Next occurrence of each marker, found with memchr and searched again
-    // only once passed, so every byte is scanned once per marker.
-    size_t nextAlpha = FindByte(chunk, 0, markers_.alpha);
-    size_t nextNumeric =
-        markers_.numeric == markers_.alpha ? size : FindByte(chunk, 0, markers_.numeric);
-    size_t i = 0;
-    while (i < size) {
-      if (inRun_) {
-        while (i < size && IsMarker(chunk[i])) {
-          ++i;
-          ++width_;
-        }
-        if (i == size) break;
-        FillField();
-        out_->Write(chunk.substr(i, 1));  // the character that ended the run
-        ++i;
-        continue;
+    const char* p = chunk.data();
+    const char* const end = p + chunk.size();
+    if (inRun_) {
+      const char* runEnd = SkipMarkers(p, end);
+      width_ += static_cast<size_t>(runEnd - p);
+      if (runEnd == end) return;
+      FillField();
+      p = runEnd;
+    }
+    for (;;) {
+      const char* marker = dos::FindEither(p, end, markers_.alpha, markers_.numeric);
+      out_->Write(std::string_view(p, static_cast<size_t>(marker - p)));
+      if (marker == end) return;
+      numeric_ = *marker == markers_.numeric && markers_.numeric != markers_.alpha;
+      p = SkipMarkers(marker + 1, end);
+      width_ = static_cast<size_t>(p - marker);
+      if (p == end) {
+        inRun_ = true;
+        return;
       }
-      if (nextAlpha < i) nextAlpha = FindByte(chunk, i, markers_.alpha);
-      if (nextNumeric < i) nextNumeric = FindByte(chunk, i, markers_.numeric);
-      const size_t marker = std::min(nextAlpha, nextNumeric);
-      if (marker > i) out_->Write(chunk.substr(i, marker - i));
-      if (marker == size) break;
-      inRun_ = true;
-      numeric_ = chunk[marker] == markers_.numeric && markers_.numeric != markers_.alpha;
-      width_ = 1;
-      i = marker + 1;
+      FillField();
     }
   }
 
@@ -60,7 +48,9 @@ class Merge {
   }
 
  private:
-  bool IsMarker(char c) const { return c == markers_.alpha || c == markers_.numeric; }
+  const char* SkipMarkers(const char* p, const char* end) const {
+    return dos::FindNeither(p, end, markers_.alpha, markers_.numeric);
+  }
 
   void FillField() {
     WriteField(out_, values_->Next(), width_, numeric_, markers_.pad);

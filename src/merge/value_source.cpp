@@ -15,30 +15,18 @@ ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job)
   spec_.Trim = false;  // the job has no setting for it; values keep their blanks
 }
 
-const std::string& ValueSource::Next() {
-  if (!delimited_) {
-    ReadLine(&value_);
-    return value_;
-  }
+std::string_view ValueSource::NextDelimited() {
+  std::string_view value;
   if (!recordOpen_) {
-    ReadLine(&record_);
-    ExtractField(record_, 1, kMaxValue, &spec_, &value_);
+    record_ = ReadLine();
+    ExtractField(record_, 1, kMaxValue, &spec_, &value);
   } else {
-    NextField(record_, kMaxValue, &spec_, &value_);
+    NextField(record_, kMaxValue, &spec_, &value);
   }
   recordOpen_ = spec_.NextPosition != 0;
-  return value_;
+  return value;
 }
 
-void ValueSource::ReadLine(std::string* line) {
-  int error;
-  if (data_->Eof()) {
-    line->clear();
-    error = data_->Error();  // a failed read ends the file too
-  } else {
-    error = data_->ReadLine(line);
-  }
-  if (error != dos::kOk) dos::RuntimeError(error, data_->Name());
-}
+void ValueSource::Fail(int error) const { dos::RuntimeError(error, data_->Name()); }
 
 }  // namespace merge

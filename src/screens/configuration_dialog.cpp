@@ -12,11 +12,17 @@ using merge::ConfigurationRecord;
 const SettingsLayout<ConfigurationRecord>& ConfigurationLayout() {
   using C = ConfigurationRecord;
   static const SettingsLayout<C> layout{
-      {11, 9, 71, 17}, " Configuration Options ", 13, true,
-      {
-          {2, "Use &Activity Log....:", RowKind::kYesNo, 1, 1, false, &C::UseActivityLog},
-          {3, "Activity &Log File...:", RowKind::kText, 30, 80, false, &C::LogFileName},
-          {5, "&Explode Delay.......:", RowKind::kNumber, 3, 999, false, &C::ExplodeDelay},
+      .interior = {11, 9, 71, 17},
+      .title = " Configuration Options ",
+      .helpIndex = 13,
+      .fatalWhenNotCreated = true,
+      .rows = {
+          {.row = 2, .label = "Use &Activity Log....:", .kind = RowKind::kYesNo, .width = 1, .limit = 1,
+           .upper = false, .member = &C::UseActivityLog},
+          {.row = 3, .label = "Activity &Log File...:", .kind = RowKind::kText, .width = 30, .limit = 80,
+           .upper = false, .member = &C::LogFileName},
+          {.row = 5, .label = "&Explode Delay.......:", .kind = RowKind::kNumber, .width = 3, .limit = 999,
+           .upper = false, .member = &C::ExplodeDelay},
       }};
   return layout;
 }

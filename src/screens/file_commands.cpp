@@ -6,6 +6,7 @@
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "dialogs/select_file.h"
+#include "dos/located_file.h"
 #include "merge/configuration.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
@@ -31,8 +32,10 @@ void OpenJobFile() {
   // Keys missing from the file keep their new-job values.
   merge::NewJob();
   merge::JobSettings.JobFileName = PickJobFile(" File Open ");
-  if (!dialogs::FileExists(merge::JobSettings.JobFileName)) return;
-  merge::LoadJob();
+  if (merge::JobSettings.JobFileName.empty()) return;  // cancelled
+  const dos::LocatedFile file = dos::Locate(merge::JobSettings.JobFileName);
+  if (!dialogs::FileExists(file)) return;
+  merge::LoadJob(file);
   JobSettingsDialog();
 }
 

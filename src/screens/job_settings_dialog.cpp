@@ -11,7 +11,7 @@
 #include "dialogs/palettes.h"
 #include "dialogs/path_utils.h"
 #include "dialogs/select_file.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
 #include "merge/configuration.h"
 #include "merge/job_file.h"
@@ -37,11 +37,16 @@ constexpr int kCmdBrowse = 203;
 const std::vector<RecordRow<JobSettingsRecord>>& JobRows() {
   using J = JobSettingsRecord;
   static const std::vector<RecordRow<J>> rows{
-      {2, "&Tamlet File....:", RowKind::kText, 39, 127, true, &J::JobFileName},
-      {4, "&Description....:", RowKind::kText, 39, 254, false, &J::Description1},
-      {6, "Back&ground File:", RowKind::kText, 39, 127, true, &J::BackgroundName},
-      {7, "&Input File.....:", RowKind::kText, 39, 127, true, &J::InputName},
-      {8, "&Output File....:", RowKind::kText, 39, 127, true, &J::OutputName},
+      {.row = 2, .label = "&Tamlet File....:", .kind = RowKind::kText, .width = 39, .limit = 127,
+       .upper = true, .member = &J::JobFileName},
+      {.row = 4, .label = "&Description....:", .kind = RowKind::kText, .width = 39, .limit = 254,
+       .upper = false, .member = &J::Description1},
+      {.row = 6, .label = "Back&ground File:", .kind = RowKind::kText, .width = 39, .limit = 127,
+       .upper = true, .member = &J::BackgroundName},
+      {.row = 7, .label = "&Input File.....:", .kind = RowKind::kText, .width = 39, .limit = 127,
+       .upper = true, .member = &J::InputName},
+      {.row = 8, .label = "&Output File....:", .kind = RowKind::kText, .width = 39, .limit = 127,
+       .upper = true, .member = &J::OutputName},
   };
   return rows;
 }
@@ -79,9 +84,11 @@ bool JobSettingsScreen::Build() {
   const int column = dialog_.Interior().Width() - 11;
   struct ButtonRow { int row; const char* label; int command; bool isDefault; };
   const ButtonRow buttons[] = {
-      {2, "O&k", kit::kCmdSelect, true},   {4, "&Cancel", kit::kCmdQuit, false},
-      {6, "&Browse", kCmdBrowse, false},   {8, "&Run", kCmdRun, false},
-      {10, "&Advanced", kCmdAdvanced, false},
+      {.row = 2, .label = "O&k", .command = kit::kCmdSelect, .isDefault = true},
+      {.row = 4, .label = "&Cancel", .command = kit::kCmdQuit, .isDefault = false},
+      {.row = 6, .label = "&Browse", .command = kCmdBrowse, .isDefault = false},
+      {.row = 8, .label = "&Run", .command = kCmdRun, .isDefault = false},
+      {.row = 10, .label = "&Advanced", .command = kCmdAdvanced, .isDefault = false},
   };
   for (const ButtonRow& b : buttons) {
     const int index = dialog_.Add(std::make_unique<kit::PushButton>(
@@ -107,9 +114,15 @@ void JobSettingsScreen::BeforeEdit(int index) {
 bool JobSettingsScreen::Validate() {
   struct NameCheck { std::string* name; int field; const char* message; };
   const NameCheck checks[] = {
-      {&JobSettings.BackgroundName, background_, "Background Filename field is not complete!"},
-      {&JobSettings.InputName, input_, "Input Filename field is not complete!"},
-      {&JobSettings.OutputName, output_, "Output Filename field is not complete!"},
+      {.name = &JobSettings.BackgroundName,
+       .field = background_,
+       .message = "Background Filename field is not complete!"},
+      {.name = &JobSettings.InputName,
+       .field = input_,
+       .message = "Input Filename field is not complete!"},
+      {.name = &JobSettings.OutputName,
+       .field = output_,
+       .message = "Output Filename field is not complete!"},
   };
   for (const NameCheck& c : checks) dialogs::ShortenTo83(c.name);
   dialog_.ReloadAll();

@@ -7,6 +7,7 @@
 #include "dialogs/frames.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
+#include "kit/box_glyphs.h"
 #include "kit/menu.h"
 #include "merge/configuration.h"
 #include "merge/program_values.h"
@@ -22,11 +23,7 @@ enum MenuCommand : int {
   kAbout = 9, kExit = 10,
 };
 
-constexpr uint8_t kHorizontal = 0xC4;  // ─
-constexpr uint8_t kVertical = 0xB3;    // │
-constexpr uint8_t kRightTee = 0xB4;    // ┤
-constexpr uint8_t kTopRight = 0xBF;    // ┐
-constexpr uint8_t kBottomRight = 0xD9; // ┘
+using kit::kBottomRight, kit::kHorizontal, kit::kTeeLeft, kit::kTopRight, kit::kVertical;
 
 const dialogs::DialogPalette& kPalette = dialogs::BluePalette;
 
@@ -70,7 +67,7 @@ MainMenu::MainMenu() {
   settings_.SetFrameChars(kit::kSingleFrame);
   settings_.SetShadow(true, kPalette.Attr(kit::Role::kShadow));
   settings_.SetExplode(true, delay);
-  const uint8_t dark = kPalette.darkEdge.color;
+  const uint8_t dark = kPalette.darkEdge.Attr();
   const int right = settings_.FrameRect().Width() - 1;
   const int bottom = settings_.FrameRect().Height() - 1;
   settings_.AddFramePiece(1, bottom, Piece(kHorizontal, right - 1) + Piece(kBottomRight), dark);
@@ -85,7 +82,7 @@ void MainMenu::AddSeparator(int row) {
   menu_.AddSeparator(row);
   // The junction joins the dark right edge.
   const int right = menu_.FrameRect().Width() - 1;
-  menu_.AddFramePiece(right, row, Piece(kRightTee), kPalette.darkEdge.color);
+  menu_.AddFramePiece(right, row, Piece(kTeeLeft), kPalette.darkEdge.Attr());
 }
 
 bool MainMenu::RunCommand(int command) {

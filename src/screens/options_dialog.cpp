@@ -14,19 +14,33 @@ using merge::JobSettingsRecord;
 const SettingsLayout<ConfigurationRecord>& DefaultsLayout() {
   using C = ConfigurationRecord;
   static const SettingsLayout<C> layout{
-      {11, 4, 71, 22}, " Tamlet Defaults ", 14, false,
-      {
-          {2, "&Background File.....:", RowKind::kText, 36, 127, true, &C::BackgroundName},
-          {3, "&Input File..........:", RowKind::kText, 36, 127, true, &C::InputName},
-          {4, "&Output File.........:", RowKind::kText, 36, 127, true, &C::OutputName},
-          {6, "&AlphaNumeric Char...:", RowKind::kChar, 1, 1, false, &C::AlphaSubstitute},
-          {7, "&Numeric Char........:", RowKind::kChar, 1, 1, false, &C::NumSubstitute},
-          {8, "Pad C&haracter.......:", RowKind::kChar, 1, 1, false, &C::PadCharacter},
-          {10, "Pr&e-File Code.......:", RowKind::kText, 30, 80, false, &C::PreFileCode},
-          {11, "&Post-File Code......:", RowKind::kText, 30, 80, false, &C::PostFileCode},
-          {13, "File T&ype...........:", RowKind::kCheckBox, 0, 0, false, &C::UseDelimitedFile},
-          {14, "&Text Delimiter......:", RowKind::kChar, 1, 1, true, &C::TextDelimiter},
-          {15, "&Field Delimiter.....:", RowKind::kChar, 1, 1, true, &C::FieldDelimiter},
+      .interior = {11, 4, 71, 22},
+      .title = " Tamlet Defaults ",
+      .helpIndex = 14,
+      .fatalWhenNotCreated = false,
+      .rows = {
+          {.row = 2, .label = "&Background File.....:", .kind = RowKind::kText, .width = 36, .limit = 127,
+           .upper = true, .member = &C::BackgroundName},
+          {.row = 3, .label = "&Input File..........:", .kind = RowKind::kText, .width = 36, .limit = 127,
+           .upper = true, .member = &C::InputName},
+          {.row = 4, .label = "&Output File.........:", .kind = RowKind::kText, .width = 36, .limit = 127,
+           .upper = true, .member = &C::OutputName},
+          {.row = 6, .label = "&AlphaNumeric Char...:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = false, .member = &C::AlphaSubstitute},
+          {.row = 7, .label = "&Numeric Char........:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = false, .member = &C::NumSubstitute},
+          {.row = 8, .label = "Pad C&haracter.......:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = false, .member = &C::PadCharacter},
+          {.row = 10, .label = "Pr&e-File Code.......:", .kind = RowKind::kText, .width = 30, .limit = 80,
+           .upper = false, .member = &C::PreFileCode},
+          {.row = 11, .label = "&Post-File Code......:", .kind = RowKind::kText, .width = 30, .limit = 80,
+           .upper = false, .member = &C::PostFileCode},
+          {.row = 13, .label = "File T&ype...........:", .kind = RowKind::kCheckBox, .width = 0, .limit = 0,
+           .upper = false, .member = &C::UseDelimitedFile},
+          {.row = 14, .label = "&Text Delimiter......:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = true, .member = &C::TextDelimiter},
+          {.row = 15, .label = "&Field Delimiter.....:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = true, .member = &C::FieldDelimiter},
       }};
   return layout;
 }
@@ -34,16 +48,27 @@ const SettingsLayout<ConfigurationRecord>& DefaultsLayout() {
 const SettingsLayout<JobSettingsRecord>& AdvancedLayout() {
   using J = JobSettingsRecord;
   static const SettingsLayout<J> layout{
-      {11, 6, 70, 20}, " Advanced Options ", 11, false,
-      {
-          {2, "&AlphaNumeric Char...:", RowKind::kChar, 1, 1, false, &J::AlphaSubstitute},
-          {3, "&Numeric Char........:", RowKind::kChar, 1, 1, false, &J::NumSubstitute},
-          {4, "Pad C&haracter.......:", RowKind::kChar, 1, 1, false, &J::PadCharacter},
-          {6, "Pr&e-File Code.......:", RowKind::kText, 36, 80, false, &J::PreFileCode},
-          {7, "&Post-File Code......:", RowKind::kText, 36, 80, false, &J::PostFileCode},
-          {9, "File T&ype...........:", RowKind::kCheckBox, 0, 0, false, &J::UseDelimitedFile},
-          {10, "&Text Delimiter......:", RowKind::kChar, 1, 1, true, &J::TextDelimiter},
-          {11, "&Field Delimiter.....:", RowKind::kChar, 1, 1, true, &J::FieldDelimiter},
+      .interior = {11, 6, 70, 20},
+      .title = " Advanced Options ",
+      .helpIndex = 11,
+      .fatalWhenNotCreated = false,
+      .rows = {
+          {.row = 2, .label = "&AlphaNumeric Char...:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = false, .member = &J::AlphaSubstitute},
+          {.row = 3, .label = "&Numeric Char........:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = false, .member = &J::NumSubstitute},
+          {.row = 4, .label = "Pad C&haracter.......:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = false, .member = &J::PadCharacter},
+          {.row = 6, .label = "Pr&e-File Code.......:", .kind = RowKind::kText, .width = 36, .limit = 80,
+           .upper = false, .member = &J::PreFileCode},
+          {.row = 7, .label = "&Post-File Code......:", .kind = RowKind::kText, .width = 36, .limit = 80,
+           .upper = false, .member = &J::PostFileCode},
+          {.row = 9, .label = "File T&ype...........:", .kind = RowKind::kCheckBox, .width = 0, .limit = 0,
+           .upper = false, .member = &J::UseDelimitedFile},
+          {.row = 10, .label = "&Text Delimiter......:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = true, .member = &J::TextDelimiter},
+          {.row = 11, .label = "&Field Delimiter.....:", .kind = RowKind::kChar, .width = 1, .limit = 1,
+           .upper = true, .member = &J::FieldDelimiter},
       }};
   return layout;
 }

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
 
 namespace screens {

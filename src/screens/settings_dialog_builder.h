@@ -8,7 +8,7 @@
 #include "dialogs/palettes.h"
 #include "kit/commands.h"
 #include "kit/dialog.h"
-#include "kit/geometry.h"
+#include "kit/backend/geometry.h"
 #include "merge/configuration.h"
 #include "screens/record_rows.h"
 #include "screens/settings_frame.h"

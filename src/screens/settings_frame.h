@@ -10,6 +10,6 @@ namespace screens {
 // 3-D frame, shadow, close box, move bar, exploding at the configured
 // ExplodeDelay). A dialog the kit could not create is reported as " Error! "
 // "Could not initialize dialog box!" and answers false: the caller returns.
-bool OpenSettingsFrame(kit::Dialog& dialog, const std::string& title);
+[[nodiscard]] bool OpenSettingsFrame(kit::Dialog& dialog, const std::string& title);
 
 }  // namespace screens

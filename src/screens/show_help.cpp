@@ -22,7 +22,7 @@ constexpr size_t kKindByte = 15;
 // the plain kind, whose creation then reports why.
 bool IsScrollingHelp(const std::string& name) {
   dos::File file;
-  char header[kit::kHelpHeaderSize];
+  char header[helpfile::kHelpHeaderSize];
   size_t got = 0;
   if (file.OpenRead(name) != 0 || file.Read(header, sizeof header, &got) != 0) return false;
   return got > kKindByte && header[kKindByte] != 0;
@@ -30,7 +30,7 @@ bool IsScrollingHelp(const std::string& name) {
 
 std::unique_ptr<kit::HelpWindow> OpenHelpWindow(const std::string& name) {
   const dialogs::DialogPalette& grey = dialogs::GreyPalette;
-  const kit::HelpFrameColours marks{grey.Attr(kit::Role::kTitle), grey.closeBox.color,
+  const kit::HelpFrameColors marks{grey.Attr(kit::Role::kTitle), grey.closeBox.Attr(),
                                     grey.Attr(kit::Role::kScrollBar),
                                     grey.Attr(kit::Role::kSlider)};
   const kit::ColorSet& colours = dialogs::MessageColours;

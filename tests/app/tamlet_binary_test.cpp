@@ -1,7 +1,12 @@
 // The real tamlet binary in batch mode, run without a terminal.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <future>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,7 +19,13 @@
 namespace {
 
 using app_testing::RunTamlet;
-using testing_support::TempDrive;
+
+std::vector<std::string> HostNamesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 const char kHelp[] =
     "Tamlet Command Line Structure:\n"
@@ -74,11 +85,73 @@ TEST_F(TamletBinaryTest, HelpWordsPrintTheTenLinesAndTouchNothing) {
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
 }
 
+// Options are answered before anything is read or written; a job named
+// beside an unknown option does not run.
+TEST_F(TamletBinaryTest, OptionsTouchNothing) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int code;
+    const char* out;
+    const char* err;
+  };
+  AddJob("JOB1");
+  const Case cases[] = {
+      {{"--version"}, 0, "tamlet " TAMLET_VERSION "\n", ""},
+      {{"job1", "--Version"}, 0, "tamlet " TAMLET_VERSION "\n", ""},
+      {{"-x"}, 2, "", "tamlet: unknown option '-x'\nTry 'tamlet --help' for the command line.\n"},
+      {{"job1", "--verbose", "-h"}, 2, "",
+       "tamlet: unknown option '--verbose'\nTry 'tamlet --help' for the command line.\n"},
+      {{"job1", "-h"}, 0, kHelp, ""},
+  };
+  for (const Case& c : cases) {
+    const auto result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.code) << c.arguments[0];
+    EXPECT_EQ(result.out, c.out) << c.arguments[0];
+    EXPECT_EQ(result.err, c.err) << c.arguments[0];
+  }
+  EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
+  EXPECT_FALSE(drive_.Exists("WORK/JOB1.OUT"));
+}
+
+// Help that cannot be written is a write failure like any other.
+TEST_F(TamletBinaryTest, HelpOnAFullDiskEndsWith101) {
+  const std::string full = drive_.Host("FULL");
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no mknod here";
+  for (const char* word : {"/?", "--version"}) {
+    const auto result = RunTamlet({word}, drive_.Host("WORK"), {}, "/dev/null", full);
+    EXPECT_EQ(result.exitCode, 101) << word;
+    EXPECT_EQ(result.err, "Runtime error 101: disk write error\n") << word;
+  }
+}
+
+// Names go to standard error in the locale's character set: a message box
+// without a terminal, and the line of a skipped job.
+TEST_F(TamletBinaryTest, NamesInMessagesFollowTheLocale) {
+  const std::string cafe = "CAF\xC3\x89";  // "CAFÉ" as the host and the shell spell it
+  drive_.Write(cafe + "/X", "");
+  struct Case {
+    const char* locale;
+    std::string shown;
+  };
+  const Case cases[] = {{"LANG=C.UTF-8", cafe}, {"LANG=C", "CAF?"}};
+  for (const Case& c : cases) {
+    std::remove(drive_.Host(cafe + "/TAMLET.INI").c_str());
+    const auto result = RunTamlet({"job\xC3\xA9"}, drive_.Host("WORK"),
+                                  {"TAMLET=C:\\" + cafe, "LC_ALL=", "LC_CTYPE=", c.locale});
+    EXPECT_EQ(result.err, "tamlet: Information: The file C:\\" + c.shown +
+                              "\\TAMLET.INI could not be found!  Tamlet will create a new one for "
+                              "you.\ntamlet: skipped C:\\WORK\\JOB" +
+                              (c.shown == cafe ? "\xC3\xA9" : "?") +
+                              ".TML: the job file does not exist\n")
+        << c.locale;
+  }
+}
+
 TEST_F(TamletBinaryTest, BatchRunsEveryJobAndLogsTheMissingOne) {
   AddJob("JOB1");
   AddJob("JOB2");
   const auto result = Run({"job1", "missing", "C:\\WORK\\JOB2.XYZ"});
-  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.exitCode, 2) << result.err;  // the others ran, but one was skipped
   EXPECT_EQ(drive_.Read("WORK/JOB1.OUT"), "Dear Smith, you owe   42.\r\n");
   EXPECT_EQ(drive_.Read("WORK/JOB2.OUT"), "Dear Smith, you owe   42.\r\n");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
@@ -99,8 +172,8 @@ TEST_F(TamletBinaryTest, JobNamesAreCutTo83AndGetTheirExtension) {
   AddJob("REPORT");
   AddJob("LONGERNA");
   const auto result = Run({"report.txt", "longername.txt", "/h"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "tamlet: skipped C:\\H.TML: the job file does not exist\n");
   EXPECT_TRUE(drive_.Exists("WORK/REPORT.OUT"));
   EXPECT_TRUE(drive_.Exists("WORK/LONGERNA.OUT"));
   EXPECT_EQ(LogMessages().back(), "Command line filename does not exist: C:\\H.TML");
@@ -115,24 +188,45 @@ TEST_F(TamletBinaryTest, SameJobTwiceRunsTwiceFromTheStart) {
   EXPECT_EQ(LogMessages().size(), 4u);
 }
 
-TEST_F(TamletBinaryTest, MissingTemplateIsOnlyLogged) {
+// Every job that cannot run is logged, named on standard error and makes the
+// exit code 2; the others still run.
+TEST_F(TamletBinaryTest, SkippedJobsAreLoggedReportedAndEndWith2) {
   ConfigureQuietly(true);
-  AddJob("JOB1");
-  drive_.Write("WORK/JOB1.OUT", "untouched");
-  std::remove(drive_.Host("WORK/JOB1.BBS").c_str());
-  const auto result = Run({"job1"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  AddJob("NOBBS");
+  AddJob("NOTXT");
+  AddJob("SAME", "C:\\WORK\\SAME.TXT");
+  AddJob("GOOD");
+  drive_.Write("WORK/NOBBS.OUT", "untouched");
+  std::remove(drive_.Host("WORK/NOBBS.BBS").c_str());
+  std::remove(drive_.Host("WORK/NOTXT.TXT").c_str());
+  const auto result = Run({"nobbs", "notxt", "same", "gone", "good"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err,
+            "tamlet: skipped C:\\WORK\\NOBBS.TML: The background file C:\\WORK\\NOBBS.BBS does not exist!\n"
+            "tamlet: skipped C:\\WORK\\NOTXT.TML: The input file C:\\WORK\\NOTXT.TXT does not exist!\n"
+            "tamlet: skipped C:\\WORK\\SAME.TML: The output file C:\\WORK\\SAME.TXT is the same as "
+            "the input file!\n"
+            "tamlet: skipped C:\\WORK\\GONE.TML: the job file does not exist\n");
   EXPECT_EQ(LogMessages(),
-            (std::vector<std::string>{"The background file C:\\WORK\\JOB1.BBS does not exist!"}));
-  EXPECT_EQ(drive_.Read("WORK/JOB1.OUT"), "untouched");
+            (std::vector<std::string>{
+                "The background file C:\\WORK\\NOBBS.BBS does not exist!",
+                "The input file C:\\WORK\\NOTXT.TXT does not exist!",
+                "The output file C:\\WORK\\SAME.TXT is the same as the input file!",
+                "Command line filename does not exist: C:\\WORK\\GONE.TML",
+                "Tamlet Process Started.",
+                "Tamlet Process Completed.",
+            }));
+  EXPECT_EQ(drive_.Read("WORK/NOBBS.OUT"), "untouched");
+  EXPECT_EQ(drive_.Read("WORK/SAME.TXT"), "Smith\r\n42\r\n");
+  EXPECT_EQ(drive_.Read("WORK/GOOD.OUT"), "Dear Smith, you owe   42.\r\n");
+  EXPECT_EQ(Run({"good"}).exitCode, 0);
 }
 
 TEST_F(TamletBinaryTest, LogSwitchedOffLeavesNoTrace) {
   ConfigureQuietly(false);
   const auto result = Run({"nothing"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "tamlet: skipped C:\\WORK\\NOTHING.TML: the job file does not exist\n");
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.LOG"));
 }
 
@@ -162,13 +256,69 @@ TEST_F(TamletBinaryTest, InputOutputFailuresEndWithTheErrorNumber) {
   EXPECT_EQ(drive_.Read("WORK/RO.OUT"), "read-only");
 }
 
-TEST(TamletBinary, DiskFullEndsWith101) {
-  TempDrive drive("D=/dev");
-  drive.Write("PROG/TAMLET.INI", "[OPTIONS]\r\n");
-  drive.Write("WORK/JOB1.TML", JobFile("JOB1", "D:\\FULL"));
-  drive.Write("WORK/JOB1.BBS", std::string(200000, 'x') + "*");
-  drive.Write("WORK/JOB1.TXT", "v");
-  const auto result = RunTamlet({"job1"}, drive.Host("WORK"), {"TAMLET=C:\\PROG"});
+TEST_F(TamletBinaryTest, InBatchModeConIsStandardInputAndOutput) {
+  ConfigureQuietly(true);
+  AddJob("JOB1", "con");
+  // The second job's file is read from standard input, and it prints too.
+  AddJob("JOB2");
+  drive_.Write("stdin.tml", JobFile("JOB2", "C:\\WORK\\CON.OUT"));
+  auto result = RunTamlet({"job1", "CON"}, drive_.Host("WORK"), {"TAMLET=C:\\PROG"}, drive_.Host("stdin.tml"));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Dear Smith, you owe   42.\r\nDear Smith, you owe   42.\r\n");
+  EXPECT_EQ(LogMessages().size(), 4u);
+
+  // The data from standard input, the log to standard output.
+  drive_.Write("WORK/JOB3.TML", "BackgroundName=C:\\WORK\\JOB1.BBS\r\nInputName=CON\r\nOutputName=NUL\r\n");
+  drive_.Write("PROG/TAMLET.INI", "[OPTIONS]\r\nLogFileName=CON\r\n");
+  drive_.Write("data.txt", "Jones\r\n7\r\n");
+  result = RunTamlet({"job3"}, drive_.Host("WORK"), {"TAMLET=C:\\PROG"}, drive_.Host("data.txt"));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(testing_support::LogMessages(result.out),
+            (std::vector<std::string>{"Tamlet Process Started.", "Tamlet Process Completed."}));
+  for (const char* made : {"WORK/CON", "WORK/con", "WORK/CON.TML", "WORK/NUL", "PROG/CON"}) {
+    EXPECT_FALSE(drive_.Exists(made)) << made;
+  }
+}
+
+// Overlapping batch runs (cron jobs) share one log: each line arrives whole
+// and none is lost; the end-of-file mark an editor left is cut once.
+TEST_F(TamletBinaryTest, RunsAtOnceAppendWholeLinesToOneLog) {
+  ConfigureQuietly(true);
+  AddJob("JOB1", "NUL");
+  drive_.Write("PROG/TAMLET.LOG", "01/01/2026 at 00:00:00 -> old\r\n\x1A");
+  constexpr int kRuns = 4, kJobs = 300;
+  const std::vector<std::string> jobs(kJobs, "job1");
+  std::vector<std::future<app_testing::ProcessResult>> runs;
+  for (int i = 0; i < kRuns; ++i) runs.push_back(std::async(std::launch::async, [&] { return Run(jobs); }));
+  for (auto& run : runs) {
+    const auto result = run.get();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+  }
+  const std::string log = drive_.Read("PROG/TAMLET.LOG");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+  const std::regex shape("\\d\\d/\\d\\d/\\d{4} at \\d\\d:\\d\\d:\\d\\d -> (old|Tamlet Process (Started|Completed)\\.)");
+  size_t lines = 0, broken = 0;
+  for (size_t start = 0, end; start < log.size(); start = end + 2, ++lines) {
+    end = log.find("\r\n", start);
+    if (end == std::string::npos) end = log.size();
+    if (!std::regex_match(log.substr(start, end - start), shape)) ++broken;
+  }
+  EXPECT_EQ(broken, 0u) << "spliced lines";
+  EXPECT_EQ(lines, 1u + 2 * kRuns * kJobs);
+  const std::vector<std::string> messages = LogMessages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Tamlet Process Started."), kRuns * kJobs);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Tamlet Process Completed."), kRuns * kJobs);
+}
+
+// A full disk, as a scratch device node in the test's drive.
+TEST_F(TamletBinaryTest, DiskFullEndsWith101) {
+  drive_.Write("PROG/TAMLET.INI", "[OPTIONS]\r\n");
+  AddJob("JOB1", "C:\\WORK\\FULL");
+  drive_.Write("WORK/JOB1.BBS", std::string(200000, 'x') + "*");
+  const std::string full = drive_.Host("WORK/FULL");
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no mknod here";
+  const auto result = Run({"job1"});
   EXPECT_EQ(result.exitCode, 101) << result.err;
   EXPECT_NE(result.err.find("Runtime error 101"), std::string::npos) << result.err;
 }
@@ -208,6 +358,50 @@ TEST_F(TamletBinaryTest, OneArgumentHoldingBlanksIsSeveralJobs) {
   EXPECT_TRUE(drive_.Exists("WORK/JOB1.OUT"));
   EXPECT_TRUE(drive_.Exists("WORK/JOB2.OUT"));
   EXPECT_EQ(LogMessages().size(), 4u);
+}
+
+// The short names the file dialog shows, kept in a job, name the same files
+// in every later run, whatever was created beside them since.
+TEST_F(TamletBinaryTest, ShortNamesInAJobNameTheSameFilesInLaterRuns) {
+  ConfigureQuietly(false);
+  drive_.Write("WORK/quarterly report.bbs", "Report for *****\r\n");
+  drive_.Write("WORK/data.txt", "Smith\r\n");
+  drive_.Write("WORK/result january.txt", "");
+  drive_.Write("WORK/JOB1.TML", "BackgroundName=C:\\WORK\\QUBF69~1.BBS\r\nInputName=C:\\WORK\\DATA.TXT\r\n"
+                                "OutputName=C:\\WORK\\RE0308~1.TXT\r\n");
+  ASSERT_EQ(Run({"job1"}).exitCode, 0);
+  EXPECT_EQ(drive_.Read("WORK/result january.txt"), "Report for Smith\r\n");
+
+  drive_.Write("WORK/quarterly annual.bbs", "Annual for *****\r\n");
+  drive_.Write("WORK/result april.txt", "april");
+  drive_.Write("WORK/data.txt", "Jones\r\n");
+  ASSERT_EQ(Run({"job1"}).exitCode, 0);
+  EXPECT_EQ(drive_.Read("WORK/result january.txt"), "Report for Jones\r\n");
+  EXPECT_EQ(drive_.Read("WORK/result april.txt"), "april");
+}
+
+TEST_F(TamletBinaryTest, OutputNamesAreMadeTheWayDosMakesThem) {
+  struct Case {
+    const char* output;
+    int code;
+    const char* made;
+  };
+  const Case cases[] = {
+      {"C:\\WORK\\OUT.TXT  ", 0, "WORK/OUT.TXT"},
+      {"C:\\WORK\\LONGOUTPUTNAME.TEXT", 0, "WORK/LONGOUTP.TEX"},
+      {"C:\\WORK\\A|B", 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    drive_.Write("PROG/TAMLET.INI", "[OPTIONS]\r\nUseActivityLog=FALSE\r\n");
+    AddJob("JOB1", c.output);
+    EXPECT_EQ(Run({"job1"}).exitCode, c.code);
+    if (c.made != nullptr) {
+      EXPECT_EQ(drive_.Read(c.made), "Dear Smith, you owe   42.\r\n");
+    }
+  }
+  EXPECT_EQ(HostNamesIn(drive_.Host("WORK")), (std::vector<std::string>{"JOB1.BBS", "JOB1.TML", "JOB1.TXT",
+                                                                       "LONGOUTP.TEX", "OUT.TXT", "README"}));
 }
 
 }  // namespace

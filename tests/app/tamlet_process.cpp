@@ -25,14 +25,24 @@ void Drain(int fd, std::string* into, bool* open) {
   }
 }
 
+// "NAME=value" names `name`.
+bool Names(const char* entry, const std::string& name) {
+  return std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=';
+}
+
 }  // namespace
 
 ProcessResult RunTamlet(const std::vector<std::string>& arguments, const std::string& cwd,
-                        const std::vector<std::string>& env) {
+                        const std::vector<std::string>& env, const std::string& input,
+                        const std::string& stdoutPath) {
   const std::string binary = std::string(TAMLET_BINARY_DIR) + "/tamlet";
+  std::vector<std::string> replaced{"TAMLET"};
+  for (const std::string& e : env) replaced.push_back(e.substr(0, e.find('=')));
   std::vector<std::string> environment;
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "TAMLET=", 7) != 0) environment.emplace_back(*e);
+    bool keep = true;
+    for (const std::string& name : replaced) keep = keep && !Names(*e, name);
+    if (keep) environment.emplace_back(*e);
   }
   environment.insert(environment.end(), env.begin(), env.end());
 
@@ -47,9 +57,9 @@ ProcessResult RunTamlet(const std::vector<std::string>& arguments, const std::st
   if (pipe(out) != 0 || pipe(err) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, 0);
-    dup2(out[1], 1);
+    const int in = open(input.c_str(), O_RDONLY);
+    dup2(in, 0);
+    dup2(stdoutPath.empty() ? out[1] : open(stdoutPath.c_str(), O_WRONLY), 1);
     dup2(err[1], 2);
     close(out[0]);
     close(err[0]);

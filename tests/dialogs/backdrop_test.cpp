@@ -4,12 +4,14 @@
 
 #include "dialogs/palettes.h"
 #include "kit/kit.h"
+#include "support/headless_screen.h"
 #include "screen_probe.h"
 
 namespace dialogs {
 namespace {
 
-using dialogs_test::Find;
+using testing_support::FindText;
+using testing_support::ScreenPos;
 using dialogs_test::UseProbe;
 using kit::Cell;
 
@@ -17,7 +19,7 @@ using kit::Cell;
 std::string PatternOf(int r) { return kit::Screen().Text(r + 1, 3, 78); }
 
 TEST(InitBackdrop, EachRowOneCharacterFurtherIntoTheText) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w(kBackdropInterior, BackdropPalette.colors);
   InitBackdrop(w, "ABCDEFGH", false);
   EXPECT_EQ(PatternOf(1).substr(0, 17), "ABCDEFGHABCDEFGHA");
@@ -30,7 +32,7 @@ TEST(InitBackdrop, EachRowOneCharacterFurtherIntoTheText) {
 }
 
 TEST(InitBackdrop, ReverseStartsEachRowOneCharacterEarlier) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w(kBackdropInterior, BackdropPalette.colors);
   InitBackdrop(w, "Tamlet  ", true);
   EXPECT_EQ(PatternOf(1).substr(0, 10), "Tamlet  Ta");
@@ -41,7 +43,7 @@ TEST(InitBackdrop, ReverseStartsEachRowOneCharacterEarlier) {
 }
 
 TEST(InitBackdrop, ItsFrameRunsAlongTheScreenEdges) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w(kBackdropInterior, BackdropPalette.colors);
   InitBackdrop(w, "Tamlet  ", true);
   const kit::CellScreen& s = kit::Screen();
@@ -59,10 +61,10 @@ TEST(AboutBox, ProductVersionMakerAndOk) {
   AboutBox("Tamlet", "Version 1.00", 3);
   EXPECT_EQ(p.Pending(), 0u);
   const kit::CellScreen& s = p.AtLastEvent();  // interior (21, 6)-(60, 19)
-  EXPECT_EQ(Find(s, "Tamlet").row, 6);
-  EXPECT_EQ(Find(s, "Tamlet").col, 20 + (40 - 6) / 2 + 1);
-  EXPECT_EQ(Find(s, "Version 1.00").row, 7);
-  EXPECT_EQ(s.At(Find(s, "Tamlet").col, 6).attr, 0x1E);
+  EXPECT_EQ(FindText("Tamlet", s).value().row, 6);
+  EXPECT_EQ(FindText("Tamlet", s).value().col, 20 + (40 - 6) / 2 + 1);
+  EXPECT_EQ(FindText("Version 1.00", s).value().row, 7);
+  EXPECT_EQ(s.At(FindText("Tamlet", s).value().col, 6).attr, 0x1E);
   EXPECT_EQ(s.At(20, 8), (Cell{0xC3, 0x19}));
   EXPECT_EQ(s.At(61, 8), (Cell{0xB4, 0x10}));
   EXPECT_EQ(s.At(20, 16).ch, 0xC3);

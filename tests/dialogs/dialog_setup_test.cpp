@@ -1,16 +1,19 @@
 #include "dialogs/dialog_setup.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "kit/commands.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/kit.h"
 #include "screen_probe.h"
 
 namespace dialogs {
 namespace {
 
-using dialogs_test::Find;
+using testing_support::FindText;
+using testing_support::ScreenPos;
 using dialogs_test::ScreenProbe;
 using dialogs_test::UseProbe;
 using kit::Cell;
@@ -27,8 +30,8 @@ TEST(InitDialog, TheLibraryFrameAndWindowOptions) {
   EXPECT_EQ(s.At(10, 8), (Cell{0xDA, 0x19}));
   EXPECT_EQ(s.At(72, 18), (Cell{0xD9, 0x10}));
   EXPECT_EQ(s.At(73, 12).attr, 0x08);
-  EXPECT_EQ(Find(s, " Configuration Options ").col, 10 + (63 - 23) / 2);
-  EXPECT_EQ(s.At(Find(s, " Configuration Options ").col, 8).attr, 0x1F);
+  EXPECT_EQ(FindText(" Configuration Options ", s).value().col, 10 + (63 - 23) / 2);
+  EXPECT_EQ(s.At(FindText(" Configuration Options ", s).value().col, 8).attr, 0x1F);
   EXPECT_EQ(s.Text(8, 12, 14), "[\xFE]");
   EXPECT_EQ(d.HotSpotAt(40, 8), kit::kHotMove);
   EXPECT_GT(p.SleptMs(), 0u);
@@ -82,7 +85,8 @@ TEST(AddOkCancelButtons, NeedATwentyTwoColumnDialog) {
   kit::Dialog narrow({30, 5, 50, 9}, BluePalette.colors);  // 21 wide
   AddOkCancelButtons(narrow, 0);
   EXPECT_EQ(narrow.Count(), 0);
-  EXPECT_NE(Find(q.AtLastEvent(), "Dialog box is not wide enough to display both standard push").row, 0);
+  EXPECT_TRUE(
+      FindText("Dialog box is not wide enough to display both standard push", q.AtLastEvent()).has_value());
 }
 
 TEST(ArrowKeyHook, UpAndDownMoveBetweenControlsAndWithinAGroup) {
@@ -122,7 +126,8 @@ TEST(DialogFailed, ReportsAStatusAndOtherwiseSaysNothing) {
   EXPECT_EQ(p.Pending(), 1u);
   d.SetStatus(kit::kStatusNoMemory);
   EXPECT_TRUE(DialogFailed(d));
-  EXPECT_NE(Find(p.AtLastEvent(), "The dialog box could not be created!  Error = 8").row, 0);
+  EXPECT_TRUE(
+      FindText("The dialog box could not be created!  Error = 8", p.AtLastEvent()).has_value());
 }
 
 TEST(ShowDialogError, TheMessageAndTheCode) {
@@ -134,10 +139,10 @@ TEST(ShowDialogError, TheMessageAndTheCode) {
     ScreenProbe& p = UseProbe();
     p.Press(Key::kEnter);
     ShowDialogError(8, c.message);
-    const dialogs_test::Place at = Find(p.AtLastEvent(), c.shown);
-    ASSERT_NE(at.row, 0) << c.shown;
-    EXPECT_EQ(p.AtLastEvent().At(at.col - 1, at.row).ch, ' ');  // nothing before it
-    EXPECT_NE(Find(p.AtLastEvent(), " Error! ").row, 0);
+    const std::optional<ScreenPos> at = FindText(c.shown, p.AtLastEvent());
+    ASSERT_TRUE(at.has_value()) << c.shown;
+    EXPECT_EQ(p.AtLastEvent().At(at->col - 1, at->row).ch, ' ');  // nothing before it
+    EXPECT_TRUE(FindText(" Error! ", p.AtLastEvent()).has_value());
   }
 }
 

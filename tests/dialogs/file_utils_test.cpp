@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
 #include "dos/drives.h"
-#include "dos/file.h"
-#include "kit/console_backend.h"
+#include "kit/backend/console_backend.h"
 #include "kit/kit.h"
+#include "support/box_recorder.h"
 #include "support/temp_drive.h"
 
 namespace dialogs {
@@ -35,11 +36,11 @@ TEST_F(DriveTest, FileExistsOnlyForFiles) {
 TEST_F(DriveTest, EraseWithMessageRemovesReadOnlyFilesQuietly) {
   drive_.Write("RO.TXT", "x");
   ASSERT_EQ(dos::SetAttributes("C:\\RO.TXT", dos::kAttrReadOnly | dos::kAttrHidden), 0);
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   EraseWithMessage("C:\\RO.TXT");
   EraseWithMessage("C:\\MISSING.TXT");
   EraseWithMessage("");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(boxes.Take(), "");
   EXPECT_FALSE(drive_.Exists("RO.TXT"));
 }
 
@@ -49,12 +50,11 @@ TEST_F(DriveTest, CloseWithMessageSaysWhenTheCloseFails) {
   ASSERT_EQ(open.Open("C:\\A.TXT"), 0);
   dos::TextReader neverOpened;
   kit::UseBackend(std::make_unique<kit::ConsoleBackend>());  // the box as one line on stderr
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   EXPECT_TRUE(CloseWithMessage(open));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  testing::internal::CaptureStderr();
+  EXPECT_EQ(boxes.Take(), "");
   EXPECT_FALSE(CloseWithMessage(neverOpened));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Error!: Attempt to close file failed!"),
+  EXPECT_NE(boxes.Take().find("Error!: Attempt to close file failed!"),
             std::string::npos);
 }
 

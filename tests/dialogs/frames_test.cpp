@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_setup.h"
 #include "kit/kit.h"
+#include "support/headless_screen.h"
 #include "screen_probe.h"
 
 namespace dialogs {
@@ -15,7 +16,7 @@ constexpr uint8_t kLight = 0x7F, kDark = 0x70;
 
 // The frame of (10, 5)-(19, 5) is (9, 4)-(20, 6).
 TEST(Decorate3D, LightTopAndLeftDarkBottomAndRightOnAOneRowWindow) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w({10, 5, 19, 5}, GreyPalette.colors);
   w.SetFramed(true);
   Decorate3D(w, GreyPalette);
@@ -39,7 +40,7 @@ TEST(Decorate3D, LightTopAndLeftDarkBottomAndRightOnAOneRowWindow) {
 }
 
 TEST(AddCloseBox, BracketsMarkAndCloseHotSpot) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w({10, 5, 30, 8}, GreyPalette.colors);
   Decorate3D(w, GreyPalette);
   AddCloseBox(w, GreyPalette);
@@ -53,7 +54,7 @@ TEST(AddCloseBox, BracketsMarkAndCloseHotSpot) {
 }
 
 TEST(AddSeparator, JoinsTheDarkRightEdge) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w({10, 5, 19, 9}, BluePalette.colors);
   Decorate3D(w, BluePalette);
   AddSeparator(w, 3, BluePalette);
@@ -67,7 +68,7 @@ TEST(AddSeparator, JoinsTheDarkRightEdge) {
 }
 
 TEST(AddButtonColumn, TwoPanelsWithANotchAndTheTitleOverTheFields) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Dialog d({4, 8, 77, 18}, BluePalette.colors);  // frame columns 3 and 78
   Decorate3D(d, BluePalette);
   AddButtonColumn(d, " Tamlet File Settings ", 10, BluePalette);
@@ -88,7 +89,7 @@ TEST(AddButtonColumn, TwoPanelsWithANotchAndTheTitleOverTheFields) {
 }
 
 TEST(AddMoveBar, DragsTheWindowBetweenRowTwoAndTheSecondLastRow) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w({10, 5, 19, 6}, GreyPalette.colors);
   Decorate3D(w, GreyPalette);
   AddMoveBar(w);
@@ -98,16 +99,15 @@ TEST(AddMoveBar, DragsTheWindowBetweenRowTwoAndTheSecondLastRow) {
   EXPECT_EQ(w.HotSpotAt(19, 4), kit::kHotMove);
   EXPECT_EQ(w.HotSpotAt(20, 4), 0);
 
-  int hot = 0;
-  w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDown, 12, 4), &hot);
-  w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDrag, 12, 1), &hot);
+  w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDown, 12, 4));
+  w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDrag, 12, 1));
   EXPECT_EQ(w.FrameRect().y1, 2);
-  w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDrag, 12, 25), &hot);
+  w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDrag, 12, 25));
   EXPECT_EQ(w.FrameRect().y2, 24);
 }
 
 TEST(Draw3DBox, SunkenWhenTheAttributesAreExchanged) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w({10, 5, 30, 12}, GreyPalette.colors);
   w.Draw();
   Draw3DBox(w, 2, 2, 8, 5, 0x70, 0x7F);
@@ -124,7 +124,7 @@ TEST(Draw3DBox, SunkenWhenTheAttributesAreExchanged) {
 }
 
 TEST(InitRawWindow, TheTextAttributeTheShadowAndTheSunkenFrame) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   kit::Window w({20, 10, 61, 10}, SunkenGreyPalette.colors);
   InitRawWindow(w, 0x4F, true, SunkenGreyPalette);
   w.Draw();

@@ -4,15 +4,16 @@
 
 #include "dialogs/palettes.h"
 #include "kit/commands.h"
-#include "kit/console_backend.h"
+#include "kit/backend/console_backend.h"
 #include "kit/kit.h"
 #include "screen_probe.h"
+#include "support/box_recorder.h"
 
 namespace dialogs {
 namespace {
 
-using dialogs_test::Find;
-using dialogs_test::Place;
+using testing_support::FindText;
+using testing_support::ScreenPos;
 using dialogs_test::ScreenProbe;
 using dialogs_test::UseProbe;
 using kit::Key;
@@ -45,7 +46,7 @@ TEST(OkBox, ShortTextGivesTheNarrowestBoxWithTheButtonCentred) {
   EXPECT_EQ(s.Text(in.y1 + 1, in.x1 + 16, in.x1 + 17), "Hi");  // centred on row 2
   // "O&k" at ((34 - 9) div 2) + 1 on row n + 3.
   EXPECT_EQ(s.At(in.x1 + 12, in.y1 + 3).attr, 0x2F);  // the focused default button
-  EXPECT_EQ(Find(s, "Ok").row, in.y1 + 3);
+  EXPECT_EQ(FindText("Ok", s).value().row, in.y1 + 3);
   EXPECT_EQ(s.At(in.x1 + 12 + 3, in.y1 + 3).ch, 'O');
   EXPECT_EQ(s.At(in.x1 + 12 + 4, in.y1 + 3).attr, 0x2E);  // the hot letter
 
@@ -57,7 +58,7 @@ TEST(OkBox, ShortTextGivesTheNarrowestBoxWithTheButtonCentred) {
   EXPECT_EQ(s.At(in.x1 + 5, in.y2 + 1), (kit::Cell{0xC4, kDark}));
   EXPECT_EQ(s.At(in.x2 + 1, in.y1 + 2), (kit::Cell{0xB3, kDark}));
   EXPECT_EQ(s.At(in.x1 - 1, in.y1 + 2), (kit::Cell{0xB3, kLight}));
-  const Place title = Find(s, " Information ");
+  const ScreenPos title = FindText(" Information ", s).value();
   EXPECT_EQ(title.row, in.y1 - 1);
   EXPECT_EQ(s.At(title.col, title.row).attr, 0x7F);
   // Close box and shadow.
@@ -102,7 +103,7 @@ TEST(OkBox, EndsOnEveryWayOutAndNothingElse) {
       [](ScreenProbe& p) { p.Press(Key::kEnter); },
       [](ScreenProbe& p) { p.Press(Key::kEsc); },
       [](ScreenProbe& p) { p.Type("k"); },
-      [](ScreenProbe& p) { p.Press(Key::kUp).Press(Key::kDown).Press(Key::kTab).Type("K"); },
+      [](ScreenProbe& p) { p.Type(" ").Press(Key::kUp).Press(Key::kDown).Press(Key::kTab).Type("K"); },
       [](ScreenProbe& p) { p.RightClick(1, 1); },
       close,
   };
@@ -131,6 +132,7 @@ TEST(TwoButtonBox, AnswersOneForTheFirstButtonAndTwoForAnyOtherEnd) {
       {"Tab, Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kEnter); }, 2},
       {"Tab, Shift-Tab, Enter",
        [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kShiftTab).Press(Key::kEnter); }, 1},
+      {"Space goes on", [](ScreenProbe& p) { p.Type(" ").Press(Key::kTab).Type(" ").Press(Key::kEsc); }, 2},
       {"Down and Up do nothing",
        [](ScreenProbe& p) { p.Press(Key::kDown).Press(Key::kUp).Press(Key::kEnter); }, 1},
       {"click on the second", [=](ScreenProbe& p) { p.Click(firstCol + 12 + 2, row); }, 2},
@@ -152,7 +154,7 @@ TEST(TwoButtonBox, AnswersOneForTheFirstButtonAndTwoForAnyOtherEnd) {
 TEST(TwoButtonBox, ButtonsTwelveColumnsApartInTheMiddle) {
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
-  TwoButtonBox(" Q ", "Which?", "&Go", "&Stop");
+  (void)TwoButtonBox(" Q ", "Which?", "&Go", "&Stop");  // the layout is checked here
   const kit::CellScreen& s = p.AtLastEvent();
   const kit::Rect in = Interior(1, 34);
   const int first = in.x1 + (34 - 20) / 2;  // interior column 8
@@ -200,6 +202,7 @@ TEST(LongMessageBox, YesNoCancelRowAndItsAnswers) {
       {"n", [](ScreenProbe& p) { p.Type("n"); }, 2},
       {"c", [](ScreenProbe& p) { p.Type("C"); }, 3},
       {"Tab Tab Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kTab).Press(Key::kEnter); }, 3},
+      {"Space goes on", [](ScreenProbe& p) { p.Type(" ").Press(Key::kTab).Type(" ").Type("n"); }, 2},
       {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, 3},
       {"close box", [=](ScreenProbe& p) { p.Click(in.x1 + 2, in.y1 - 1); }, 3},
       {"click on No", [=](ScreenProbe& p) { p.Click(yes + 12 + 1, row); }, 2},
@@ -243,20 +246,20 @@ TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
   const std::string text = "A\rBBBB";
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
-  LongMessageBox(" I ", Long(text), GreyPalette, 'L', kLongOk, false, 0, false, true);
+  (void)LongMessageBox(" I ", Long(text), GreyPalette, 'L', kLongOk, false, 0, false, true);
   const kit::Rect in = Interior(2, 38);
   EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 1).ch, 'A');   // column 3
   EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 2).ch, 'B');
 
   ScreenProbe& c = UseProbe();
   c.Press(Key::kEnter);
-  LongMessageBox(" I ", Long(text), GreyPalette, 'C', kLongOk, false, 0, false, true);
+  (void)LongMessageBox(" I ", Long(text), GreyPalette, 'C', kLongOk, false, 0, false, true);
   EXPECT_EQ(c.AtLastEvent().At(in.x1 + (38 - 1) / 2, in.y1 + 1).ch, 'A');
   EXPECT_EQ(c.AtLastEvent().Text(in.y1 + 2, in.x1 + (38 - 4) / 2, in.x1 + (38 - 4) / 2 + 3), "BBBB");
 
   ScreenProbe& one = UseProbe();
   one.Press(Key::kEnter);
-  LongMessageBox(" I ", Long("Single"), GreyPalette, 'L', kLongOk, false, 0, false, true);
+  (void)LongMessageBox(" I ", Long("Single"), GreyPalette, 'L', kLongOk, false, 0, false, true);
   const kit::Rect in1 = Interior(1, 38);
   EXPECT_EQ(one.AtLastEvent().Text(in1.y1 + 1, in1.x1 + 16, in1.x1 + 21), "Single");
 }
@@ -264,7 +267,7 @@ TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
 TEST(LongMessageBox, TakesTheCallersPaletteAndWindowOptions) {
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
-  LongMessageBox(" I ", Long("x"), BluePalette, 'C', kLongOk, true, 5, true, false);
+  (void)LongMessageBox(" I ", Long("x"), BluePalette, 'C', kLongOk, true, 5, true, false);
   const kit::CellScreen& s = p.AtLastEvent();
   const kit::Rect in = Interior(1, 38);
   EXPECT_EQ(s.At(in.x1 - 1, in.y1 - 1), (kit::Cell{0xDA, 0x19}));
@@ -293,20 +296,20 @@ TEST(LongMessageBox, SeventeenLinesOpenTheBox) {
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEsc);
   EXPECT_EQ(Long3(" Warning ", text.substr(0, text.size() - 1)), kLongCancel);
-  EXPECT_NE(Find(p.AtLastEvent(), "line16").row, 0);
-  EXPECT_EQ(Find(p.AtLastEvent(), "line0").row, Interior(17, 38).y1 + 1);
+  EXPECT_TRUE(FindText("line16", p.AtLastEvent()).has_value());
+  EXPECT_EQ(FindText("line0", p.AtLastEvent()).value().row, Interior(17, 38).y1 + 1);
 }
 
 TEST(MessageBoxes, WithoutAScreenTheyPrintAndAnswerAsCancelled) {
   kit::UseBackend(std::make_unique<kit::ConsoleBackend>());
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   OkBox(" Error! ", "Disk full.");
   const int two = TwoButtonBox(" Warning ", "Go on?", "&Yes", "&No");
   const bool notYes = YesNoBox(" Warning ", "Save?");
   const int ok = LongMessageBox(" Done! ", Long("All\r\nfine."), GreyPalette, 'C', kLongOk, true, 3,
                                 false, true);
   const int question = Long3(" Warning! ", "Overwrite?");
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = boxes.Take();
   EXPECT_EQ(two, 2);
   EXPECT_TRUE(notYes);
   EXPECT_EQ(ok, kLongYes);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/mono_roles.h"
+
 namespace dialogs {
 namespace {
 
@@ -39,6 +41,12 @@ TEST(Palettes, MessageColoursAreGreyButForTheProtectedItem) {
     const Role r = static_cast<Role>(i);
     EXPECT_EQ(MessageColours[r], r == Role::kProItem ? 0x77 : GreyPalette.Attr(r)) << i;
   }
+}
+
+TEST(Palettes, WithoutColoursFocusSelectionAndHotLettersStayApart) {
+  testing_support::ExpectMonochromeKeepsFocusVisible(GreyPalette.colors, "grey");
+  testing_support::ExpectMonochromeKeepsFocusVisible(BluePalette.colors, "blue");
+  testing_support::ExpectMonochromeKeepsFocusVisible(MessageColours, "message");
 }
 
 }  // namespace

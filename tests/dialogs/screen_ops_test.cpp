@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
+#include "support/headless_screen.h"
 
 namespace dialogs {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using kit::Cell;
 
 TEST(FillScreen, EveryCellAndTheCursorOnTheLastRow) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   FillScreen(0xB0, 7, 0);
   const kit::CellScreen& s = kit::Screen();
   for (int row = 1; row <= 25; ++row) {
@@ -20,7 +21,7 @@ TEST(FillScreen, EveryCellAndTheCursorOnTheLastRow) {
 }
 
 TEST(WriteCharRun, EndsInTheBottomRightCornerWithoutScrolling) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   FillScreen(0xB0, 7, 0);
   kit::Screen().Write(1, 24, "row 24 stays", 0x1F);
   SetTextColours(14, 1);
@@ -33,7 +34,7 @@ TEST(WriteCharRun, EndsInTheBottomRightCornerWithoutScrolling) {
 }
 
 TEST(WriteCharRun, CountsFromTheViewportAndWrapsInIt) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   SetTextColours(0, 7);
   SetTextViewport({10, 5, 19, 6});
   WriteCharRun(9, 1, 4, 'x');
@@ -52,7 +53,7 @@ TEST(SetTextColours, BlinkingFromSixteenAndEightBackgrounds) {
 }
 
 TEST(ResetScreen, PlainGreyOnBlackAndTheNormalCursor) {
-  kit::UseHeadless();
+  testing_support::HeadlessScreen screen;
   FillScreen('#', 14, 4);
   SetTextViewport({2, 2, 5, 5});
   kit::Screen().SetCursorShape(kit::CursorShape::kHidden);

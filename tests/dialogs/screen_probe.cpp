@@ -19,12 +19,4 @@ void ScreenProbe::Print(const kit::CellScreen& s) {
   for (int row = 1; row <= kit::kScreenRows; ++row) std::fprintf(stderr, "%s\n", s.Text(row).c_str());
 }
 
-Place Find(const kit::CellScreen& s, const std::string& text) {
-  for (int row = 1; row <= kit::kScreenRows; ++row) {
-    const size_t at = s.Text(row).find(text);
-    if (at != std::string::npos) return {static_cast<int>(at) + 1, row};
-  }
-  return {};
-}
-
 }  // namespace dialogs_test

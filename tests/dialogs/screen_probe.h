@@ -1,12 +1,12 @@
 // A headless backend that keeps a copy of the screen each time the program
 // waits for an event, so that a box can be inspected while it is open.
 #pragma once
-#include <string>
 #include <vector>
 
-#include "kit/cell_screen.h"
-#include "kit/headless_backend.h"
+#include "kit/backend/cell_screen.h"
+#include "kit/backend/headless_backend.h"
 #include "kit/kit.h"
+#include "support/headless_screen.h"
 
 namespace dialogs_test {
 
@@ -39,12 +39,5 @@ class ScreenProbe : public kit::HeadlessBackend {
 
 // A fresh cleared screen driven by a probe.
 ScreenProbe& UseProbe();
-
-// Where `text` first stands on the screen (col 0 when nowhere).
-struct Place {
-  int col = 0, row = 0;
-  bool operator==(const Place&) const = default;
-};
-Place Find(const kit::CellScreen& s, const std::string& text);
 
 }  // namespace dialogs_test

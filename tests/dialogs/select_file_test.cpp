@@ -1,8 +1,12 @@
 #include "dialogs/select_file.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
+#include "dos/errors.h"
+#include "dos/file.h"
 #include "kit/kit.h"
 #include "screen_probe.h"
 #include "support/temp_drive.h"
@@ -10,7 +14,8 @@
 namespace dialogs {
 namespace {
 
-using dialogs_test::Find;
+using testing_support::FindText;
+using testing_support::ScreenPos;
 using dialogs_test::ScreenProbe;
 using dialogs_test::UseProbe;
 using kit::Cell;
@@ -44,8 +49,8 @@ TEST_F(SelectFileTest, ANameThatIsNoFileIsRefusedSilentlyAndEscGivesNothing) {
   probe_->Press(Key::kEnter);  // still the name JOB3: still refused
   probe_->Press(Key::kEsc);
   EXPECT_EQ(Select("C:\\DATA\\*.TML"), "");
-  EXPECT_EQ(Find(probe_->AtLastEvent(), " Error! ").row, 0);
-  EXPECT_NE(Find(probe_->AtLastEvent(), " File Open ").row, 0);
+  EXPECT_FALSE(FindText(" Error! ", probe_->AtLastEvent()).has_value());
+  EXPECT_TRUE(FindText(" File Open ", probe_->AtLastEvent()).has_value());
 }
 
 TEST_F(SelectFileTest, ADirectoryIsNoFile) {
@@ -59,15 +64,32 @@ TEST_F(SelectFileTest, ANewPatternThenAPickFromTheList) {
   probe_->Type("*.BAK").Press(Key::kEnter);
   probe_->Press(Key::kTab).Press(Key::kEnter);
   EXPECT_EQ(Select("C:\\DATA\\*.TML"), "C:\\DATA\\OLD.BAK");
-  EXPECT_NE(Find(probe_->AtLastEvent(), "OLD.BAK").row, 0);
-  EXPECT_EQ(Find(probe_->AtLastEvent(), "JOB1.TML").row, 0);
+  EXPECT_TRUE(FindText("OLD.BAK", probe_->AtLastEvent()).has_value());
+  EXPECT_FALSE(FindText("JOB1.TML", probe_->AtLastEvent()).has_value());
+}
+
+// The name picked from the list names that file for good: a neighbour that
+// sorts first, created later, takes nothing from it.
+TEST_F(SelectFileTest, APickedLongNameStillNamesItsFileAfterANeighbourCame) {
+  drive_.Write("DATA/quarterly report.bbs", "report");
+  probe_->Type("*.BBS").Press(Key::kEnter);
+  probe_->Press(Key::kTab).Press(Key::kEnter);
+  const std::string picked = Select("C:\\DATA\\*.TML");
+  EXPECT_EQ(picked, "C:\\DATA\\QUBF69~1.BBS");
+  drive_.Write("DATA/quarterly annual.bbs", "annual");
+  dos::File file;
+  char text[16];
+  size_t got = 0;
+  ASSERT_EQ(file.OpenRead(picked), dos::kOk);
+  ASSERT_EQ(file.Read(text, sizeof text, &got), dos::kOk);
+  EXPECT_EQ(std::string(text, got), "report");
 }
 
 TEST_F(SelectFileTest, AnEmptyMaskIsEveryFileOfTheCurrentDirectory) {
   ASSERT_EQ(dos::ChangeDirectory("C:\\DATA\\PLAIN"), 0);
   probe_->Type("readme").Press(Key::kEnter);  // "*.*" adds no extension
   EXPECT_EQ(Select(""), "C:\\DATA\\PLAIN\\README");
-  EXPECT_NE(Find(probe_->AtLastEvent(), "C:\\DATA\\PLAIN").row, 0);
+  EXPECT_TRUE(FindText("C:\\DATA\\PLAIN", probe_->AtLastEvent()).has_value());
 }
 
 TEST_F(SelectFileTest, DownTheDirectoryListAndBack) {
@@ -82,30 +104,30 @@ TEST_F(SelectFileTest, TheWaitingWindowThenTheDialogInTheLibraryFrame) {
   Select("C:\\DATA\\*.TML");
   bool waited = false;
   for (const kit::CellScreen& s : probe_->Presented()) {
-    const dialogs_test::Place at = Find(s, "Reading directory...  Please wait.");
-    if (at.row == 0) continue;
+    const std::optional<ScreenPos> at = FindText("Reading directory...  Please wait.", s);
+    if (!at) continue;
     waited = true;
-    EXPECT_EQ(at.row, 10);
-    EXPECT_EQ(at.col, 20 + (42 - 34) / 2);
-    EXPECT_EQ(s.At(at.col, 10).attr, 0x70);
+    EXPECT_EQ(at->row, 10);
+    EXPECT_EQ(at->col, 20 + (42 - 34) / 2);
+    EXPECT_EQ(s.At(at->col, 10).attr, 0x70);
     EXPECT_EQ(s.At(19, 9), (Cell{0xDA, 0x70}));  // sunken
     EXPECT_EQ(s.At(62, 11), (Cell{0xD9, 0x7F}));
   }
   EXPECT_TRUE(waited);
 
   const kit::CellScreen& s = probe_->AtLastEvent();  // interior (17, 6)-(63, 20)
-  EXPECT_EQ(Find(s, " File Open ").row, 5);
+  EXPECT_EQ(FindText(" File Open ", s).value().row, 5);
   EXPECT_EQ(s.At(16, 5), (Cell{0xDA, 0x7F}));
   EXPECT_EQ(s.At(64, 21), (Cell{0xD9, 0x70}));
   EXPECT_EQ(s.Text(5, 18, 20), "[\xFE]");
-  EXPECT_EQ(Find(s, "File name:"), (dialogs_test::Place{18, 7}));
+  EXPECT_EQ(FindText("File name:", s), (ScreenPos{18, 7}));
   EXPECT_EQ(s.Text(7, 29, 33), "*.TML");
-  EXPECT_EQ(Find(s, "Directory:"), (dialogs_test::Place{18, 9}));
+  EXPECT_EQ(FindText("Directory:", s), (ScreenPos{18, 9}));
   EXPECT_EQ(s.Text(9, 29, 35), "C:\\DATA");
-  EXPECT_EQ(Find(s, "Files"), (dialogs_test::Place{18, 11}));
-  EXPECT_EQ(Find(s, "Directories"), (dialogs_test::Place{36, 11}));
-  EXPECT_EQ(Find(s, "JOB1.TML"), (dialogs_test::Place{18, 12}));
-  EXPECT_EQ(Find(s, ".."), (dialogs_test::Place{36, 12}));
+  EXPECT_EQ(FindText("Files", s), (ScreenPos{18, 11}));
+  EXPECT_EQ(FindText("Directories", s), (ScreenPos{36, 11}));
+  EXPECT_EQ(FindText("JOB1.TML", s), (ScreenPos{18, 12}));
+  EXPECT_EQ(FindText("..", s), (ScreenPos{36, 12}));
   EXPECT_EQ(s.Text(12, 54, 61), "   OK   ");
   EXPECT_EQ(s.Text(15, 54, 61), " Cancel ");
   EXPECT_EQ(s.Text(18, 54, 61), "  Help  ");
@@ -123,8 +145,22 @@ TEST_F(SelectFileTest, TheCloseBoxAndTheRightButtonCancel) {
 TEST_F(SelectFileTest, ADirectoryThatCannotBeReadIsReportedAndGivesNothing) {
   probe_->Press(Key::kF12).Press(Key::kEnter);  // the error box drops a key too
   EXPECT_EQ(Select("C:\\NOSUCH\\*.TML"), "");
-  EXPECT_NE(Find(probe_->AtLastEvent(), "Error initializing dialog box: 20003").row, 0);
-  EXPECT_EQ(Find(kit::Screen(), "Reading directory").row, 0);
+  EXPECT_TRUE(FindText("Error initializing dialog box: 20003", probe_->AtLastEvent()).has_value());
+  EXPECT_FALSE(FindText("Reading directory").has_value());
+}
+
+TEST_F(SelectFileTest, AFileListOverTheLimitIsReportedOnceAndListsWhatFits) {
+  for (int i = 0; i <= 512; ++i) drive_.Write("MANY/F" + std::to_string(i) + ".TML", "");
+  probe_->Press(Key::kEnter);  // Ok on the report
+  probe_->Type("nosuch").Press(Key::kEnter);  // refused: the dialog runs again
+  probe_->Press(Key::kTab).Press(Key::kEnter);  // the first listed file
+  EXPECT_EQ(Select("C:\\MANY\\*.TML"), "C:\\MANY\\F0.TML");
+  int shown = 0;
+  for (size_t n = 0; n < probe_->EventsRead(); ++n) {
+    if (FindText("Too many files  Error = 22200", probe_->AtEvent(n)).has_value()) ++shown;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(FindText(" File Open ", probe_->AtEvent(0)).has_value());  // the box came over the dialog
 }
 
 }  // namespace

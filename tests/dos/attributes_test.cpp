@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "dos/attr_store.h"
+#include "dos/attributes.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "support/temp_drive.h"
@@ -117,6 +119,30 @@ TEST_F(DriveTest, AHostFileOtherToolsMarkedIsReadAsTheyWroteIt) {
   drive_.Write("marked", "x");
   ASSERT_EQ(setxattr(drive_.Host("marked").c_str(), "user.DOSATTRIB", "0x22", 5, 0), 0);  // with its NUL
   EXPECT_EQ(Attr("MARKED"), kAttrHidden | kAttrArchive);
+}
+
+// An attribute that would not change is not written: a spelling of the same
+// byte that the layer never writes shows that the stored text was left alone.
+TEST_F(DriveTest, UnchangedAttributesAreNotWrittenAgain) {
+  drive_.Write("kept.txt", "x");
+  const std::string host = drive_.Host("kept.txt");
+  ASSERT_EQ(setxattr(host.c_str(), "user.DOSATTRIB", "0x0020", 6, 0), 0);
+  ASSERT_EQ(SetAttributes("KEPT.TXT", kAttrArchive), kOk);
+  File file;
+  ASSERT_EQ(file.Create("KEPT.TXT"), kOk);
+  ASSERT_EQ(file.Write("y", 1), kOk);
+  ASSERT_EQ(file.Close(), kOk);
+  ASSERT_EQ(file.OpenReadWrite("KEPT.TXT"), kOk);
+  ASSERT_EQ(file.Write("z", 1), kOk);
+  ASSERT_EQ(file.Close(), kOk);
+  EXPECT_EQ(Xattr(host), "0x0020");
+
+  ASSERT_EQ(SetAttributes("KEPT.TXT", kAttrArchive | kAttrReadOnly), kOk);  // a change is written
+  EXPECT_EQ(Xattr(host), "0x21");
+  ASSERT_EQ(file.Create("NEW.TXT"), kOk);  // a new file has archive without a write
+  ASSERT_EQ(file.Close(), kOk);
+  EXPECT_EQ(Xattr(drive_.Host("NEW.TXT")), "");
+  EXPECT_EQ(Attr("NEW.TXT"), kAttrArchive);
 }
 
 }  // namespace

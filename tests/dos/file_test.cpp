@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/host_fs.h"
+#include "dos/located_file.h"
+#include "dos/replace_file.h"
 #include "dos/stamp.h"
 #include "support/temp_drive.h"
 
@@ -108,7 +112,7 @@ TEST_F(DriveTest, HandlesReadWriteSeekAndRefuseWhatTheirModeForbids) {
   File moved = std::move(file);
   EXPECT_FALSE(file.IsOpen());
   ASSERT_EQ(moved.Close(), kOk);
-  EXPECT_EQ(drive_.Read("data.bin"), "hello");
+  EXPECT_EQ(drive_.Read("DATA.BIN"), "hello");  // created under its DOS name
 
   ASSERT_EQ(file.OpenRead("DATA.BIN"), kOk);
   EXPECT_EQ(file.Write("x", 1), kAccessDenied);
@@ -117,7 +121,7 @@ TEST_F(DriveTest, HandlesReadWriteSeekAndRefuseWhatTheirModeForbids) {
   EXPECT_EQ(size, 5u);
 }
 
-TEST_F(DriveTest, RenameMovesReplacesAndChangesSpelling) {
+TEST_F(DriveTest, RenameMovesAndReplacesUnderDosNames) {
   drive_.Write("a.txt", "a");
   drive_.Write("b.txt", "b");
   drive_.Write("sub/x", "x");
@@ -129,10 +133,14 @@ TEST_F(DriveTest, RenameMovesReplacesAndChangesSpelling) {
   EXPECT_EQ(Rename("B.TXT", "SUB\\A2.TXT"), kOk);
   EXPECT_EQ(drive_.Read("sub/A2.TXT"), "b");
   EXPECT_FALSE(drive_.Exists("b.txt"));
+  // Another spelling of the same name is the same file: nothing changes.
   EXPECT_EQ(Rename("SUB\\A2.TXT", "sub\\a2.txt"), kOk);
-  EXPECT_EQ(HostNames(drive_.Host("sub")), (std::vector<std::string>{"a2.txt", "x"}));
+  EXPECT_EQ(HostNames(drive_.Host("sub")), (std::vector<std::string>{"A2.TXT", "x"}));
+  EXPECT_EQ(Rename("SUB\\X", "SUB\\longer name.text"), kPathNotFound);
+  EXPECT_EQ(Rename("SUB\\X", "SUB\\longername.text"), kOk);
+  EXPECT_EQ(HostNames(drive_.Host("sub")), (std::vector<std::string>{"A2.TXT", "LONGERNA.TEX"}));
   EXPECT_EQ(Rename("SUB", "NEWSUB"), kOk);
-  EXPECT_TRUE(drive_.Exists("NEWSUB/x"));
+  EXPECT_TRUE(drive_.Exists("NEWSUB/LONGERNA.TEX"));
   EXPECT_EQ(MakeDirectory("NEWSUB\\DEEPER"), kOk);
   EXPECT_TRUE(std::filesystem::is_directory(drive_.Host("NEWSUB/DEEPER")));
 }
@@ -190,6 +198,42 @@ TEST_F(DriveTest, SameHostFileComparesDeviceAndInode) {
   EXPECT_TRUE(SameHostFile("DIR\\ONE.TXT", "LINK.TXT"));
   EXPECT_FALSE(SameHostFile("DIR\\ONE.TXT", "DIR\\TWO.TXT"));
   EXPECT_FALSE(SameHostFile("DIR\\ONE.TXT", "MISSING"));
+  EXPECT_FALSE(SameHostFile("NUL", "NUL"));  // a device is no host file
+}
+
+// A record opens the file it located or nothing: a file put in its place
+// since (renamed over it) is neither read nor cut; where there was none, a
+// file with data that has appeared since under the host path (a link to
+// another file) is left whole, and one under another spelling is not used.
+TEST_F(DriveTest, ARecordOpensOnlyTheFileItLocated) {
+  drive_.Write("IN.TXT", "located");
+  drive_.Write("OUT.TXT", "located");
+  const LocatedFile in = Locate("C:\\IN.TXT");
+  const LocatedFile out = Locate("out.txt");
+  EXPECT_TRUE(in.Exists());
+  for (const char* name : {"IN.TXT", "OUT.TXT"}) {
+    drive_.Write("NEW", "newcomer");
+    std::filesystem::rename(drive_.Host("NEW"), drive_.Host(name));
+  }
+  File file;
+  EXPECT_EQ(file.OpenRead(in), kFileNotFound);
+  EXPECT_EQ(file.Create(out), kAccessDenied);
+  EXPECT_EQ(drive_.Read("OUT.TXT"), "newcomer");
+  EXPECT_EQ(file.OpenRead(Locate("C:\\IN.TXT")), kOk);  // located afresh, it is the new file
+  EXPECT_EQ(file.Close(), kOk);
+
+  const LocatedFile linked = Locate("C:\\LINKED.TXT");
+  const LocatedFile fresh = Locate("C:\\FRESH.TXT");
+  EXPECT_FALSE(fresh.Exists());
+  EXPECT_EQ(fresh.Error(), kOk);
+  std::filesystem::create_hard_link(drive_.Host("IN.TXT"), drive_.Host("LINKED.TXT"));
+  drive_.Write("fresh.txt", "other");
+  EXPECT_EQ(file.Create(linked), kAccessDenied);
+  EXPECT_EQ(drive_.Read("IN.TXT"), "newcomer");
+  EXPECT_EQ(file.Create(fresh), kOk);
+  EXPECT_EQ(file.Close(), kOk);
+  EXPECT_EQ(drive_.Read("FRESH.TXT"), "");
+  EXPECT_EQ(drive_.Read("fresh.txt"), "other");
 }
 
 class ReplaceFileTest : public DriveTest {
@@ -223,6 +267,23 @@ TEST_F(ReplaceFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   chmod(drive_.Host("dir").c_str(), 0555);
   EXPECT_EQ(ReplaceFile("DIR\\X", "y"), kAccessDenied);
   EXPECT_EQ(drive_.Read("dir/x"), "x");
+}
+
+TEST_F(ReplaceFileTest, ThroughALinkTheTargetGetsTheDosBitsAndANodeKeepsItsKind) {
+  drive_.Write("real/job.tml", "old");
+  std::filesystem::create_symlink("real/job.tml", drive_.Host("JOB.TML"));
+  ASSERT_EQ(SetAttributes("JOB.TML", kAttrReadOnly | kAttrSystem), kOk);
+  EXPECT_EQ(ReplaceFile("JOB.TML", "new"), kOk);
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(drive_.Host("JOB.TML"))));
+  EXPECT_EQ(drive_.Read("real/job.tml"), "new");
+  uint8_t attr = 0;
+  ASSERT_EQ(GetAttributes("REAL\\JOB.TML", &attr), kOk);
+  EXPECT_EQ(attr, kAttrSystem | kAttrArchive);
+  EXPECT_EQ(HostNames(drive_.Host("real")), std::vector<std::string>{"job.tml"});
+
+  ASSERT_EQ(mkfifo(drive_.Host("PIPE.INI").c_str(), 0644), 0);
+  EXPECT_EQ(ReplaceFile("PIPE.INI", "nobody reads"), kDriveNotReady);
+  EXPECT_TRUE(std::filesystem::is_fifo(drive_.Host("PIPE.INI")));
 }
 
 }  // namespace

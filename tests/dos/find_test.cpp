@@ -1,8 +1,10 @@
 // Find first / find next: DOS wildcards and attribute masks.
 #include <gtest/gtest.h>
 
+#include "dos/attr_store.h"
+#include "dos/attributes.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
-#include "dos/file.h"
 #include "dos/find.h"
 #include "support/temp_drive.h"
 
@@ -42,9 +44,15 @@ std::string Found(const std::string& pattern, uint8_t mask, int* first = nullptr
   return names;
 }
 
-class FindTest : public DriveTest {
+// The hidden and system bits that masks filter on come from each store, and
+// from the extended attribute read both ways.
+enum class Store { kXattrInDirectory, kXattrByPath, kPerInode };
+
+class FindTest : public DriveTest, public ::testing::WithParamInterface<Store> {
  protected:
   void SetUp() override {
+    UseXattrs(GetParam() != Store::kPerInode);
+    UseXattrsAt(GetParam() == Store::kXattrInDirectory);
     drive_.Write("a.txt", "12345");
     drive_.Write("b.tml", "x");
     drive_.Write("noext", "x");
@@ -56,9 +64,13 @@ class FindTest : public DriveTest {
     ASSERT_EQ(SetAttributes("S.BIN", kAttrSystem | kAttrArchive), kOk);
     ASSERT_EQ(SetAttributes("RO.TXT", kAttrReadOnly), kOk);
   }
+  void TearDown() override {
+    UseXattrs(true);
+    UseXattrsAt(true);
+  }
 };
 
-TEST_F(FindTest, PatternsAndMasks) {
+TEST_P(FindTest, PatternsAndMasks) {
   struct Case {
     const char* pattern;
     uint8_t mask;
@@ -83,7 +95,7 @@ TEST_F(FindTest, PatternsAndMasks) {
   for (const Case& c : cases) EXPECT_EQ(Found(c.pattern, c.mask), c.names) << c.pattern << " mask " << int(c.mask);
 }
 
-TEST_F(FindTest, RecordsCarryAttributesSizeAndStamp) {
+TEST_P(FindTest, RecordsCarryAttributesSizeAndStamp) {
   DirSearch search;
   SearchRec rec;
   ASSERT_EQ(search.FindFirst("A.TXT", 0, &rec), kOk);
@@ -100,7 +112,7 @@ TEST_F(FindTest, RecordsCarryAttributesSizeAndStamp) {
   EXPECT_EQ(search.FindNext(&rec), kNoMoreFiles);
 }
 
-TEST_F(FindTest, NoMatchAnswersNoMoreFilesAndAMissingDirectoryPathNotFound) {
+TEST_P(FindTest, NoMatchAnswersNoMoreFilesAndAMissingDirectoryPathNotFound) {
   int first = 0;
   EXPECT_EQ(Found("*.XYZ", 0x37, &first), "");
   EXPECT_EQ(first, kNoMoreFiles);
@@ -110,5 +122,27 @@ TEST_F(FindTest, NoMatchAnswersNoMoreFilesAndAMissingDirectoryPathNotFound) {
   EXPECT_EQ(search.FindFirst("A.TXT\\*.*", 0, &rec), kPathNotFound);
   EXPECT_EQ(search.FindFirst("Q:\\*.*", 0, &rec), kPathNotFound);
 }
+
+// Byte order over whole names: past the eighth byte, shorter first, CP437
+// letters above 127 after ASCII ("\x90" is É).
+TEST_F(DriveTest, ListingsComeInNameOrder) {
+  for (const char* name : {"\xc3\x89.txt", "abcdefgh.txz", "B", "abcdefgh", "abcdefgh.txa", "abcdefg", "a"}) {
+    drive_.Write(name, "x");
+  }
+  EXPECT_EQ(Found("*.*", 0), "A ABCDEFG ABCDEFGH ABCDEFGH.TXA ABCDEFGH.TXZ B \x90.TXT");
+}
+
+std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
+  switch (info.param) {
+    case Store::kXattrInDirectory: return "XattrInDirectory";
+    case Store::kXattrByPath: return "XattrByPath";
+    case Store::kPerInode: return "PerInode";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, FindTest,
+                         ::testing::Values(Store::kXattrInDirectory, Store::kXattrByPath, Store::kPerInode),
+                         StoreName);
 
 }  // namespace

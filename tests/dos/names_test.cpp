@@ -1,13 +1,23 @@
-// Long host names under 8.3 aliases, and case-insensitive resolution.
+// Host names under DOS names: stable hashed short names, names two entries
+// share, the DOS form of created names, and the directory index.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
+#include <random>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/find.h"
-#include "dos/path.h"
+#include "dos/names.h"
+#include "dos/replace_file.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -24,96 +34,259 @@ std::vector<std::string> Listing(const std::string& pattern) {
   return names;
 }
 
-TEST_F(DriveTest, LongNamesGetNumberedAliasesThatResolveBack) {
+// The host file a DOS name opens, "" when it opens none.
+std::string Opens(const std::string& dosName) {
+  const dos::HostPath path = dos::ToHost(dosName);
+  return path.error == dos::kOk && path.exists ? path.host : "";
+}
+
+void SetTime(const std::string& path, const struct timespec& when) {
+  const struct timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// The digits are those of FNV-1a over the host name: saved jobs depend on them.
+TEST_F(DriveTest, LongNamesGetHashedShortNamesThatResolveBack) {
   struct Case {
     const char* host;
-    const char* alias;
+    const char* shown;
   };
   const Case cases[] = {
-      {"Quarterly report.txt", "QUARTE~1.TXT"},  {"Quarterly summary.txt", "QUARTE~2.TXT"},
-      {"my.long.name.html", "MYLONG~1.HTM"},     {"report.text", "REPORT~1.TEX"},
-      {"a b", "AB~1"},                           {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "__~1.TXT"},
-      {"tabs+plus.c", "TABS_P~1.C"},             {"Long Directory", "LONGDI~1"},
+      {"quarterly report.txt", "QU8FB4~1.TXT"}, {"my.long.name.html", "MYA2D5~1.HTM"},
+      {"report.text", "REEB28~1.TEX"},          {"a b", "ABF9F2~1"},
+      {"Long Name", "LOD862~1"},                {"\xE6\x97\xA5\xE6\x9C\xAC.txt", nullptr},
+      {"readme.txt", "README.TXT"},             {"caf\xC3\xA9.txt", "CAFE.TXT"},  // CP437 130 upper-cases to E
   };
-  for (const Case& c : cases) drive_.Write(c.host, "x");
+  for (const Case& c : cases) drive_.Write(c.host, c.host);
   drive_.Write(".profile", "hidden");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.host);
-    EXPECT_EQ(dos::DosNameOf(drive_.root(), c.host), c.alias);
-    const dos::HostPath back = dos::ToHost(std::string("C:\\") + c.alias);
-    EXPECT_TRUE(back.exists);
-    EXPECT_EQ(back.host, drive_.Host(c.host));
+    const std::string shown = dos::DosNameOf(drive_.root(), c.host);
+    if (c.shown != nullptr) {
+      EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_EQ(Opens("C:\\" + shown), drive_.Host(c.host));
   }
   EXPECT_EQ(dos::DosNameOf(drive_.root(), ".profile"), "");
-  EXPECT_EQ(Listing("*.*"), (std::vector<std::string>{"AB~1", "LONGDI~1", "MYLONG~1.HTM", "QUARTE~1.TXT",
-                                                      "QUARTE~2.TXT", "REPORT~1.TEX", "TABS_P~1.C", "__~1.TXT"}));
+  EXPECT_EQ(Listing("*.*").size(), std::size(cases));
+  EXPECT_EQ(Opens("Cafe.txt"), drive_.Host("caf\xC3\xA9.txt"));
+  EXPECT_EQ(Opens("C:\\.profile"), drive_.Host(".profile"));  // dot names: not listed, still reached
 }
 
-TEST_F(DriveTest, AliasNumbersFollowTheHighestInUseAndCutTheBaseForWideNumbers) {
-  drive_.Write("QUARTE~4.TXT", "an 8.3 name that looks like an alias");
-  for (int i = 0; i < 7; ++i) drive_.Write("Quarterly " + std::to_string(i) + ".txt", "x");
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly 0.txt"), "QUARTE~5.TXT");
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly 4.txt"), "QUARTE~9.TXT");
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly 5.txt"), "QUART~10.TXT");
-  EXPECT_EQ(dos::ToHost("QUART~11.TXT").host, drive_.Host("Quarterly 6.txt"));
+// A name shown once (and kept in a job) names that file whatever comes and goes beside it.
+TEST_F(DriveTest, AShortNameKeepsItsFileWhileOtherNamesComeAndGo) {
+  drive_.Write("result january.txt", "january");
+  const std::string kept = "C:\\" + dos::DosNameOf(drive_.root(), "result january.txt");
+  EXPECT_EQ(kept, "C:\\RE0308~1.TXT");
+  drive_.Write("result april.txt", "april");  // sorts first
+  drive_.Write("result.txt", "plain");
+  std::filesystem::remove(drive_.Host("result april.txt"));
+  drive_.Write("result april.txt", "april again");
+  EXPECT_EQ(Opens(kept), drive_.Host("result january.txt"));
+  EXPECT_EQ(Listing("RE*.*"), (std::vector<std::string>{"RE0308~1.TXT", "RED9FE~1.TXT", "RESULT.TXT"}));
 }
 
-// A name chosen from one listing must still mean that file after the host
-// directory changed: a new long name sorting first takes no alias from it.
-TEST_F(DriveTest, AnAliasKeepsItsFileWhileOtherNamesComeAndGo) {
-  drive_.Write("Quarterly report.txt", "report");
-  drive_.Write("Quarterly summary.txt", "summary");
-  EXPECT_EQ(Listing("QUARTE*.*"), (std::vector<std::string>{"QUARTE~1.TXT", "QUARTE~2.TXT"}));
-
-  drive_.Write("Quarterly appendix.txt", "appendix");
-  std::filesystem::remove(drive_.Host("Quarterly summary.txt"));
-  drive_.Write("Quarterly tables.txt", "tables");
-  EXPECT_EQ(dos::ToHost("QUARTE~1.TXT").host, drive_.Host("Quarterly report.txt"));
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly appendix.txt"), "QUARTE~3.TXT");
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "Quarterly tables.txt"), "QUARTE~4.TXT");
-  EXPECT_FALSE(dos::ToHost("QUARTE~2.TXT").exists);  // gone with its file, handed to no other
-
-  drive_.Write("Quarterly summary.txt", "back");
-  EXPECT_EQ(Listing("QUARTE*.*"),
-            (std::vector<std::string>{"QUARTE~1.TXT", "QUARTE~2.TXT", "QUARTE~3.TXT", "QUARTE~4.TXT"}));
-  EXPECT_EQ(dos::ToHost("QUARTE~2.TXT").host, drive_.Host("Quarterly summary.txt"));
+// Two entries that share a name: that name opens neither; each keeps a name of its own.
+TEST_F(DriveTest, ANameTwoEntriesShareOpensNeitherAndBothStayReachable) {
+  drive_.Write("a.txt", "lower");
+  drive_.Write("A.TXT", "upper");
+  drive_.Write("collide 1408.txt", "first");  // the same 16 bits of hash
+  drive_.Write("collide 2504.txt", "second");
+  dos::File file;
+  EXPECT_EQ(file.OpenRead("A.TXT"), dos::kFileNotFound);
+  EXPECT_EQ(file.Create("a.txt"), dos::kFileNotFound);
+  EXPECT_EQ(file.OpenRead("CO25AC~1.TXT"), dos::kFileNotFound);
+  EXPECT_EQ(drive_.Read("A.TXT"), "upper");
+  const std::map<std::string, std::string> reach = {
+      {"a.txt", "A6DFA~1.TXT"}, {"A.TXT", "AAE7A~1.TXT"}, {"collide 1408.txt", "COE6F9~2.TXT"},
+      {"collide 2504.txt", "CO6D25~2.TXT"}};
+  for (const auto& [host, shown] : reach) {
+    SCOPED_TRACE(host);
+    EXPECT_EQ(dos::DosNameOf(drive_.root(), host), shown);
+    EXPECT_EQ(Opens(shown), drive_.Host(host));
+  }
+  EXPECT_EQ(Listing("*.*"), (std::vector<std::string>{"A6DFA~1.TXT", "AAE7A~1.TXT", "CO6D25~2.TXT", "COE6F9~2.TXT"}));
+  // Once alone again, the plain name is back.
+  ASSERT_EQ(dos::Erase("AAE7A~1.TXT"), dos::kOk);
+  EXPECT_EQ(Opens("A.TXT"), drive_.Host("a.txt"));
+  EXPECT_EQ(Opens("A6DFA~1.TXT"), drive_.Host("a.txt"));
 }
 
-TEST_F(DriveTest, SpellingsOfOneUpperCaseNameShareItInSortedOrder) {
-  drive_.Write("README.TXT", "upper");
-  drive_.Write("readme.txt", "lower");
-  drive_.Write("caf\xC3\xA9.txt", "accented");  // CP437 130 upper-cases to E
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "README.TXT"), "README.TXT");
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "readme.txt"), "README~1.TXT");
-  EXPECT_EQ(dos::DosNameOf(drive_.root(), "caf\xC3\xA9.txt"), "CAFE.TXT");
-  EXPECT_EQ(dos::ToHost("Cafe.txt").host, drive_.Host("caf\xC3\xA9.txt"));
-  EXPECT_EQ(dos::ToHost("README~1.TXT").host, drive_.Host("readme.txt"));
+// A directory under its own DOS name is taken as it is, without its parent read.
+TEST_F(DriveTest, ADirectoryUnderItsOwnNameWinsOverOtherSpellings) {
+  drive_.Write("WORK/in", "upper");
+  drive_.Write("work", "a file");
+  EXPECT_EQ(Opens("C:\\WORK\\IN"), drive_.Host("WORK/in"));
+  EXPECT_EQ(dos::DosNameOf(drive_.root(), "WORK"), "WORK");
+  EXPECT_EQ(Listing("W*.*"), (std::vector<std::string>{"WOD260~1", "WORK"}));
+}
+
+// Whatever is created and erased beside them, the names shown for files
+// still there open those files, or nothing, never another file.
+TEST_F(DriveTest, ShortNamesHoldAcrossAStreamOfCreationsAndDeletions) {
+  std::mt19937 random(20261223);
+  const std::vector<std::string> stems = {"Report", "report", "REPORT", "Rep", "rep ort", "re", "R"};
+  const std::vector<std::string> exts = {".txt", ".TXT", ".text", "", ".t.x"};
+  std::map<std::string, std::set<std::string>> shownFor;  // host name -> names it was shown under
+  std::vector<std::string> present;
+  for (int step = 0; step < 300; ++step) {
+    if (!present.empty() && random() % 3 == 0) {
+      const size_t at = random() % present.size();
+      std::filesystem::remove(drive_.Host(present[at]));
+      present.erase(present.begin() + static_cast<long>(at));
+    } else {
+      const std::string name =
+          stems[random() % stems.size()] + std::to_string(random() % 20) + exts[random() % exts.size()];
+      if (!drive_.Exists(name)) present.push_back(name);
+      drive_.Write(name, name);
+    }
+    // A time of its own for each step, well past, so that one read serves the step.
+    SetTime(drive_.root(), {1000000000 + step, 0});
+    for (const std::string& host : present) {
+      const std::string shown = dos::DosNameOf(drive_.root(), host);
+      if (!shown.empty()) shownFor[host].insert(shown);
+      for (const std::string& name : shownFor[host]) {
+        const std::string opens = Opens(name);
+        ASSERT_TRUE(opens.empty() || opens == drive_.Host(host)) << name << " shown for " << host << " opens " << opens;
+      }
+    }
+  }
+}
+
+TEST_F(DriveTest, CreatedNamesAreTheDosNamesAndRefusedNamesMakeNoHostFile) {
+  struct Case {
+    const char* typed;
+    int error;
+    const char* host;  // the host entry made
+  };
+  const Case cases[] = {
+      {"LONGOUTPUTNAME.TEXT", dos::kOk, "LONGOUTP.TEX"}, {"monthlyletters.tml", dos::kOk, "MONTHLYL.TML"},
+      {"OUT.TXT  ", dos::kOk, "OUT.TXT"},                {" C:\\LEAD.TXT", dos::kOk, "LEAD.TXT"},
+      {"caf\x82.txt", dos::kOk, "CAFE.TXT"},            {"A|B", dos::kPathNotFound, nullptr},
+      {"A B.TXT", dos::kPathNotFound, nullptr},         {"A.B.C", dos::kPathNotFound, nullptr},
+      {"TAB\t.TXT", dos::kPathNotFound, nullptr},       {"X+Y.TXT", dos::kPathNotFound, nullptr},
+      {"Q[1].TXT", dos::kPathNotFound, nullptr},        {"NEW\\ X.TXT", dos::kPathNotFound, nullptr},
+      {"C:\\.HIDDEN", dos::kPathNotFound, nullptr},     {"A\"B", dos::kPathNotFound, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dos::File file;
+    EXPECT_EQ(file.Create(c.typed), c.error);
+    (void)file.Close();  // open only where the name was created
+    if (c.host != nullptr) {
+      EXPECT_TRUE(drive_.Exists(c.host));
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_.root()), {}), 5);
+  EXPECT_EQ(dos::ReplaceFile("C:\\monthlyletters.tml", "job"), dos::kOk);
+  EXPECT_EQ(drive_.Read("MONTHLYL.TML"), "job");
+  EXPECT_EQ(dos::ReplaceFile("C:\\A|B.TML", "job"), dos::kPathNotFound);
+  EXPECT_EQ(dos::MakeDirectory("C:\\TAMLET  "), dos::kOk);
+  EXPECT_EQ(dos::MakeDirectory("C:\\TAMLET\\SUBDIRECTORY"), dos::kOk);
+  EXPECT_EQ(dos::MakeDirectory("C:\\BAD:DIR"), dos::kPathNotFound);
+  EXPECT_TRUE(std::filesystem::is_directory(drive_.Host("TAMLET/SUBDIREC")));
+
+  // Opening follows the same cut: what one job wrote the next one reads.
+  dos::File again;
+  EXPECT_EQ(again.OpenRead("C:\\LONGOUTPUTNAME.TEXT"), dos::kOk);
+  EXPECT_EQ(again.OpenRead("C:\\longoutp.tex"), dos::kOk);
 }
 
 TEST_F(DriveTest, MixedCaseHostNamesResolveAndAreReusedOnCreate) {
   drive_.Write("Data/Sub/Report.Txt", "old");
-  EXPECT_EQ(dos::ToHost("C:\\DATA\\SUB\\REPORT.TXT").host, drive_.Host("Data/Sub/Report.Txt"));
-  EXPECT_EQ(dos::ToHost("c:\\data\\sub\\report.txt").host, drive_.Host("Data/Sub/Report.Txt"));
-
+  EXPECT_EQ(Opens("C:\\DATA\\SUB\\REPORT.TXT"), drive_.Host("Data/Sub/Report.Txt"));
+  EXPECT_EQ(Opens("c:\\data\\sub\\report.txt"), drive_.Host("Data/Sub/Report.Txt"));
   dos::File file;
   ASSERT_EQ(file.Create("C:\\DATA\\SUB\\REPORT.TXT"), dos::kOk);
   ASSERT_EQ(file.Write("new", 3), dos::kOk);
   ASSERT_EQ(file.Close(), dos::kOk);
   EXPECT_EQ(drive_.Read("Data/Sub/Report.Txt"), "new");
   EXPECT_FALSE(drive_.Exists("Data/Sub/REPORT.TXT"));
-
-  // A new file keeps the name as the caller spelled it.
-  ASSERT_EQ(file.Create("C:\\DATA\\SUB\\NewOne.txt"), dos::kOk);
-  ASSERT_EQ(file.Close(), dos::kOk);
-  EXPECT_TRUE(drive_.Exists("Data/Sub/NewOne.txt"));
-  EXPECT_EQ(Listing("C:\\DATA\\SUB\\*.*"), (std::vector<std::string>{".", "..", "NEWONE.TXT", "REPORT.TXT"}));
 }
 
-TEST_F(DriveTest, DotNamesAreNotListedButStillResolveExactly) {
-  drive_.Write(".config/x", "x");
-  drive_.Write("shown", "x");
-  EXPECT_EQ(Listing("*.*"), std::vector<std::string>{"SHOWN"});
-  EXPECT_TRUE(dos::ToHost("C:\\.config\\x").exists);
+// The index trusts a directory whose time is unchanged, unless that time
+// is so close to the read that a change in the same tick could hide behind it.
+TEST_F(DriveTest, TheIndexIsReadAgainWhenItsDirectoryMayHaveChangedUnseen) {
+  drive_.Write("old/first.txt", "x");
+  const std::string old = drive_.Host("old");
+  const struct timespec past = {1000000000, 0};
+  SetTime(old, past);
+  EXPECT_NE(Opens("C:\\OLD\\First.txt"), "");
+  drive_.Write("old/Second.txt", "x");
+  SetTime(old, past);  // a change the time does not show is not seen
+  EXPECT_EQ(Opens("C:\\OLD\\SECOND.TXT"), "");
+  drive_.Write("old/Third.txt", "x");  // a change it shows is
+  EXPECT_NE(Opens("C:\\OLD\\THIRD.TXT"), "");
+
+  drive_.Write("new/first.txt", "x");
+  const std::string fresh = drive_.Host("new");
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  SetTime(fresh, now);
+  EXPECT_NE(Opens("C:\\NEW\\FIRST.TXT"), "");
+  drive_.Write("new/Second.txt", "x");
+  SetTime(fresh, now);  // within the tick of the read: read again
+  EXPECT_NE(Opens("C:\\NEW\\SECOND.TXT"), "");
+}
+
+// Directories on the way are taken from earlier resolutions only while
+// what those rested on holds. Past times keep the root's index trusted.
+TEST_F(DriveTest, ADirectoryResolvedBeforeIsResolvedAgainOnceItChanged) {
+  int tick = 0;
+  auto changed = [&] { SetTime(drive_.root(), {1000000000 + ++tick, 0}); };
+  drive_.Write("Work/a.txt", "x");
+  changed();
+  EXPECT_EQ(Opens("C:\\WORK\\A.TXT"), drive_.Host("Work/a.txt"));
+  EXPECT_EQ(Opens("C:\\WORK\\A.TXT"), drive_.Host("Work/a.txt"));
+  std::filesystem::rename(drive_.Host("Work"), drive_.Host("Old"));
+  drive_.Write("work/a.txt", "x");
+  changed();
+  EXPECT_EQ(Opens("C:\\WORK\\A.TXT"), drive_.Host("work/a.txt"));
+  drive_.Write("Work/a.txt", "x");
+  changed();
+  EXPECT_EQ(dos::ToHost("C:\\WORK\\A.TXT").error, dos::kPathNotFound);  // two directories share WORK
+  std::filesystem::remove_all(drive_.Host("Work"));
+  std::filesystem::remove_all(drive_.Host("work"));
+  drive_.Write("work", "now a file");
+  changed();
+  EXPECT_EQ(dos::ToHost("C:\\WORK\\A.TXT").error, dos::kPathNotFound);
+}
+
+// The layer's own creations and erasures change a listed directory's index in
+// place: over many rounds of names claimed and given up, the listing and
+// every name in it stay right.
+TEST_F(DriveTest, TheLayersOwnChangesKeepAListedIndexRight) {
+  std::map<std::string, std::string> old;  // shown name -> host name
+  for (int i = 0; i < 20; ++i) drive_.Write("Old File " + std::to_string(i) + ".txt", "x");
+  SetTime(drive_.root(), {1000000000, 0});  // well past: the read is trusted
+  for (int i = 0; i < 20; ++i) {
+    const std::string host = "Old File " + std::to_string(i) + ".txt";
+    old[dos::DosNameOf(drive_.root(), host)] = host;
+  }
+  ASSERT_EQ(Listing("*.*").size(), 20u);
+  std::set<std::string> made;
+  for (int step = 0; step < 200; ++step) {
+    const std::string name = "F" + std::to_string(step * 7 % 60) + ".TXT";
+    if (made.erase(name) != 0) {
+      ASSERT_EQ(dos::Erase(name), dos::kOk) << name;
+    } else {
+      dos::File file;
+      ASSERT_EQ(file.Create(name), dos::kOk) << name;
+      made.insert(name);
+    }
+    if (step % 20 == 0) {
+      ASSERT_EQ(dos::Erase(old.begin()->first), dos::kOk);
+      old.erase(old.begin());
+    }
+  }
+  EXPECT_EQ(Listing("F*.*"), std::vector<std::string>(made.begin(), made.end()));
+  std::vector<std::string> shown;
+  for (const auto& [name, host] : old) {
+    shown.push_back(name);
+    EXPECT_EQ(Opens("C:\\" + name), drive_.Host(host));
+  }
+  EXPECT_EQ(Listing("O*.*"), shown);
+  for (const std::string& name : made) EXPECT_EQ(Opens(name), drive_.Host(name));
 }
 
 }  // namespace

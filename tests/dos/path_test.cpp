@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
+#include "dos/cp437.h"
 #include "dos/drives.h"
 #include "dos/errors.h"
 #include "dos/file.h"
+#include "dos/names.h"
 #include "dos/path.h"
 #include "support/temp_drive.h"
 
@@ -39,10 +42,10 @@ TEST(IsValid83, Names) {
 TEST(Cp437, RoundTripsEveryByteAndMarksWhatHasNoForm) {
   std::string all;
   for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
-  EXPECT_EQ(dos::Utf8ToCp437(dos::Cp437ToUtf8(all)), all);
-  EXPECT_EQ(dos::Cp437ToUtf8("caf\x82"), "caf\xC3\xA9");
-  EXPECT_EQ(dos::Utf8ToCp437("\xE6\x97\xA5-\xFF"), "_-_");  // no CP437 form, malformed byte
-  EXPECT_EQ(dos::Utf8ToCp437("\xC1\x81.\xC0\xAE"), "__.__");  // overlong forms of "A" and "." spell neither
+  EXPECT_EQ(dos::Utf8TextToCp437(dos::Cp437TextToUtf8(all)), all);
+  EXPECT_EQ(dos::Cp437TextToUtf8("caf\x82"), "caf\xC3\xA9");
+  EXPECT_EQ(dos::Utf8TextToCp437("\xE6\x97\xA5-\xFF"), "_-_");  // no CP437 form, malformed byte
+  EXPECT_EQ(dos::Utf8TextToCp437("\xC1\x81.\xC0\xAE"), "__.__");  // overlong forms of "A" and "." spell neither
 }
 
 class FullPathTest : public testing_support::DriveTest {
@@ -66,12 +69,13 @@ TEST_F(FullPathTest, ExpandsAndResolvesOnTheHost) {
   };
   const Case cases[] = {
       {"here.txt", "C:\\WORK\\SUB\\here.txt", "WORK/SUB/here.txt", 0},
-      {"New.Txt", "C:\\WORK\\SUB\\New.Txt", "WORK/SUB/New.Txt", 0},
-      {"..\\x", "C:\\WORK\\x", "WORK/x", 0},
-      {"..\\..\\..\\..\\x", "C:\\x", "x", 0},
+      {"New.Txt", "C:\\WORK\\SUB\\New.Txt", "WORK/SUB/NEW.TXT", 0},
+      {"..\\x", "C:\\WORK\\x", "WORK/X", 0},
+      {"..\\..\\..\\..\\x", "C:\\x", "X", 0},
       {"\\WORK/SUB\\here.txt", "C:\\WORK\\SUB\\here.txt", "WORK/SUB/here.txt", 0},
       {"./a/./b/", "C:\\WORK\\SUB\\a\\b", "", dos::kPathNotFound},
-      {"job1.", "C:\\WORK\\SUB\\job1", "WORK/SUB/job1", 0},
+      {"job1.", "C:\\WORK\\SUB\\job1", "WORK/SUB/JOB1", 0},
+      {"  \\WORK\\SUB", "C:\\WORK\\SUB", "WORK/SUB", 0},
       {"", "C:\\WORK\\SUB", "WORK/SUB", 0},
       {"c:", "C:\\WORK\\SUB", "WORK/SUB", 0},
       {"C:\\", "C:\\", "", 0},
@@ -80,6 +84,7 @@ TEST_F(FullPathTest, ExpandsAndResolvesOnTheHost) {
       {"D:\\..\\DATA\\..\\..", "D:\\", "@", 0},
       {"\\MISSING\\x", "C:\\MISSING\\x", "", dos::kPathNotFound},
       {"here.txt\\x", "C:\\WORK\\SUB\\here.txt\\x", "", dos::kPathNotFound},
+      {"A|B\\x", "C:\\WORK\\SUB\\A|B\\x", "", dos::kPathNotFound},
       {"Q:\\x", "Q:\\x", "", dos::kInvalidDrive},
       {"q:x", "Q:\\x", "", dos::kInvalidDrive},
   };
@@ -106,6 +111,20 @@ TEST_F(FullPathTest, ANulEndsThePathSoNothingReachesAboveTheRoot) {
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\");
   EXPECT_EQ(std::filesystem::current_path().string(), drive_.root());
   EXPECT_EQ(dos::SetAttributes("C:\\..\0"s, dos::kAttrReadOnly), dos::kAccessDenied);  // the root itself
+}
+
+// Blanks after a name are dropped when it is looked up, so ".. " would become
+// ".." there, after the expansion has resolved the real ones: such a name is
+// no name at all and never reaches the directory above the drive.
+TEST_F(FullPathTest, DotNamesWithBlanksAfterThemAreRefused) {
+  for (const char* path : {"C:\\.. ", "C:\\.. \\.. \\ETC", "C:\\..  \\X.TXT", ".. ", "C:\\. ", ". \\X"}) {
+    const dos::HostPath host = dos::ToHost(path);
+    EXPECT_EQ(host.error, dos::kPathNotFound) << path << " gave " << host.host;
+  }
+  // On D:, inside the test's directory, so that a fault stays in it too.
+  dos::File file;
+  EXPECT_EQ(file.Create("D:\\.. \\ESCAPED.TXT"), dos::kPathNotFound);
+  EXPECT_FALSE(drive_.Exists("ESCAPED.TXT"));
 }
 
 TEST_F(FullPathTest, ExistsTellsWhetherTheLastComponentIsThere) {

@@ -1,4 +1,4 @@
-// DOS text files: the line rules through every buffer size, the fast path,
+// DOS text files: the line rules (CR, CR LF and LF) through every buffer size, the fast path,
 // and buffered writing with its error numbers.
 #include <gtest/gtest.h>
 
@@ -37,10 +37,15 @@ TEST_F(DriveTest, ReaderLineRulesHoldAcrossBufferBoundaries) {
       {"", {}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb", {"a", "b"}},
-      {"a\nb\r\n", {"a\nb"}},
       {"a\r\r\nb", {"a", "", "b"}},
       {"\r\n\r\n", {"", ""}},
-      {"a\r\n\nb", {"a", "\nb"}},
+      // A bare LF ends a line too (files made with Linux tools), alone or mixed.
+      {"a\nb\n", {"a", "b"}},
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"a\r\n\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\n\n", {"", ""}},
+      {longLine + "\nnext", {std::string(255, 'x'), "next"}},
       {"a\0b\r\n"s, {"a\0b"s}},
       {longLine + "\r\nnext", {std::string(255, 'x'), "next"}},
       {std::string(255, 'y') + "\r\n", {std::string(255, 'y')}},
@@ -115,8 +120,14 @@ TEST_F(DriveTest, WriterBuffersCreatesAndAppendsOverCtrlZ) {
   }  // the destructor flushes
   EXPECT_EQ(drive_.Read("LOG.TXT"), "one\r\ntwo\r\n");
 
+  {
+    TextWriter writer;
+    ASSERT_EQ(writer.OpenAppend("NEW.TXT"), kOk);  // made when missing
+    ASSERT_EQ(writer.Write("x"), kOk);
+  }
+  EXPECT_EQ(drive_.Read("NEW.TXT"), "x");
   TextWriter writer;
-  EXPECT_EQ(writer.OpenAppend("MISSING.TXT"), kFileNotFound);
+  EXPECT_EQ(writer.OpenAppend("NODIR\\NEW.TXT"), kPathNotFound);
   EXPECT_EQ(writer.Write("x"), kFileNotOpen);
 }
 

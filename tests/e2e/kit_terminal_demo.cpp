@@ -32,6 +32,8 @@ std::string Describe(const kit::Event& e) {
     case kit::EventType::kMouseUp: return "Mouse up" + at;
     case kit::EventType::kMouseDrag: return "Mouse drag" + at;
     case kit::EventType::kMouseRight: return "Mouse right" + at;
+    case kit::EventType::kWheelUp: return "Wheel up" + at;
+    case kit::EventType::kWheelDown: return "Wheel down" + at;
     default: return "None";
   }
 }
@@ -70,8 +72,7 @@ int main() {
       w.WriteAt(2, 5, kit::KeyWaiting() ? "Waiting yes" : "Waiting no ", 0x70);
       continue;
     }
-    int code = 0;
-    std::string text = w.HandleFrameMouse(e, &code)
+    std::string text = w.HandleFrameMouse(e).has_value()
                            ? "Window at " + std::to_string(w.Interior().x1) + "," + std::to_string(w.Interior().y1)
                            : Describe(e);
     text.resize(36, ' ');

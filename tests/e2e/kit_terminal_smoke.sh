@@ -32,10 +32,16 @@ tmx_type demo $'\e[<0;35;8m'
 tmx_wait demo "Window at 25,9" 5 || tmx_fail "drag"
 [[ $(tmx_capture demo | sed -n 8p) == "                       ┌"* ]] || tmx_fail "frame not at its new place" demo
 
-# Input waiting counts only when it is an event: a wheel turn is not one, and
-# must not make the next dialog wait for a key and drop it.
-tmx_type demo $'\x17\e[<64;30;10M'
-tmx_wait demo "Waiting no" 5 || tmx_fail "a wheel turn counted as a waiting event" demo
+# The wheel, in SGR and in the legacy form.
+tmx_type demo $'\e[<65;30;10M'
+tmx_wait demo "Wheel down 30,10" 5 || tmx_fail "wheel down" demo
+tmx_type demo $'\e[M`+%'
+tmx_wait demo "Wheel up 11,5" 5 || tmx_fail "wheel up (legacy report)" demo
+
+# Input waiting counts only when it is an event: a report the kit has no use
+# for is not one, and must not make the next dialog wait for a key and drop it.
+tmx_type demo $'\x17\e[?1;2c'
+tmx_wait demo "Waiting no" 5 || tmx_fail "an unused report counted as a waiting event" demo
 tmx_type demo $'\x17a'
 tmx_wait demo "Waiting yes" 5 || tmx_fail "a waiting key was not seen" demo
 tmx_wait demo "Char a" 5 || tmx_fail "the waiting key was lost" demo

@@ -6,7 +6,6 @@
 # Arguments: BUILD_DIR SOURCE_DIR.
 source "$2/tests/e2e/tmux_lib.sh"
 
-TAMLET=$BUILD/tamlet
 tmx_require "$TAMLET"
 
 work=$TMX_DRIVE/work

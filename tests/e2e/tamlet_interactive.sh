@@ -5,7 +5,6 @@
 # Arguments: BUILD_DIR SOURCE_DIR.
 source "$2/tests/e2e/tmux_lib.sh"
 
-TAMLET=$BUILD/tamlet
 tmx_require "$TAMLET"
 
 prog=$TMX_DRIVE/prog
@@ -39,10 +38,7 @@ tmx_keys menu y
 tmx_wait_gone menu " Tamlet File Settings " || tmx_fail "the dialog stayed open"
 tmx_wait menu "Exit Tamlet" || tmx_fail "the menu did not come back"
 
-tmx_keys menu x
-tmx_wait menu "Are you sure you want to exit Tamlet?" || tmx_fail "no exit question"
-tmx_keys menu Enter
-[ "$(tmx_exit_code menu)" = 0 ] || tmx_fail "exit code" menu
+tmx_exit_tamlet menu
 tmx_capture menu | grep -qF "Tamlet  Tamlet" && tmx_fail "the backdrop stayed on the shell's screen" menu
 
 out=$TMX_DRIVE/work/OUT.TXT

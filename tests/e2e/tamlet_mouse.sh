@@ -6,12 +6,9 @@
 # the exit question. Arguments: BUILD_DIR SOURCE_DIR.
 source "$2/tests/e2e/tmux_lib.sh"
 
-TAMLET=$BUILD/tamlet
 tmx_require "$TAMLET"
 
-prog=$TMX_DRIVE/prog
-mkdir -p "$prog"
-printf 'INIVersion=1.00\r\n\r\n[OPTIONS]\r\nPadCharacter= \r\n' >"$prog/TAMLET.INI"
+tmx_program_dir "INIVersion=1.00" "" "[OPTIONS]" "PadCharacter= "
 
 # A press and a release of the left (0) or right (2) button at a screen cell.
 click() {

@@ -2,13 +2,17 @@
 # SOURCE_DIR and sources this file first, which sets $BUILD and $SOURCE (both
 # absolute). Every test gets its own tmux server on a private socket and its
 # own temporary directory ($TMX_DIR, with $TMX_DRIVE as drive C:), both
-# removed when the test ends. Every wait is bounded: nothing here can hang a
-# test run.
+# removed when the test ends, however it ends. Every wait is bounded: nothing
+# here can hang a test run.
 
 set -u
 BUILD=$(cd "$1" && pwd)
 SOURCE=$(cd "$2" && pwd)
 export LC_ALL=C.UTF-8
+
+# The programs under test, as built.
+TAMLET=$BUILD/tamlet
+INSTALL=$BUILD/kora-install
 
 TMX_DIR=$(mktemp -d /tmp/tamlet-e2e-XXXXXX) || exit 1
 TMX_SOCKET=$TMX_DIR/tmux.sock
@@ -16,13 +20,29 @@ TMX_DRIVE=$TMX_DIR/c
 mkdir -p "$TMX_DRIVE"
 export DOS_DRIVES="C=$TMX_DRIVE"
 
-tmx() { timeout 10 tmux -S "$TMX_SOCKET" -f /dev/null "$@"; }
+# The server stays up when its last session is killed: a test that kills one
+# session and starts the next would otherwise race the server's exit
+# ("server exited unexpectedly"). The cleanup below ends it.
+printf 'set -g exit-empty off\n' >"$TMX_DIR/tmux.conf"
+tmx() { timeout 30 tmux -S "$TMX_SOCKET" -f "$TMX_DIR/tmux.conf" "$@"; }
 
 tmx_cleanup() {
   tmx kill-server >/dev/null 2>&1
   rm -rf "$TMX_DIR"
 }
 trap tmx_cleanup EXIT
+
+# The trap cannot run when the script is killed outright (CTest sends SIGKILL
+# at the test's TIMEOUT, and the tmux server, a daemon, is not among the
+# processes it kills). So a watchdog in a session of its own, no child of
+# this script, ends the server and removes the directory once the script is
+# gone, or after $TMX_LIFETIME seconds (CTest's TIMEOUT) at the latest.
+setsid -f bash -c '
+  script=$1 socket=$2 dir=$3 deadline=$((SECONDS + $4))
+  while kill -0 "$script" 2>/dev/null && ((SECONDS < deadline)); do sleep 1; done
+  timeout 10 tmux -S "$socket" kill-server
+  rm -rf "$dir"' tmx_watchdog "$$" "$TMX_SOCKET" "$TMX_DIR" "${TMX_LIFETIME:-180}" \
+  </dev/null >/dev/null 2>&1
 
 # tmx_start NAME COLS ROWS COMMAND [VAR=VALUE ...]
 # Runs COMMAND (a bash command line) in a new session of COLS x ROWS, with a
@@ -107,4 +127,21 @@ tmx_find() {
     fi
   done < <(tmx_capture "$1")
   return 1
+}
+
+# tmx_program_dir LINE...: $prog, the program directory C:\PROG, with a
+# TAMLET.INI of these lines, so the menu comes up at once.
+tmx_program_dir() {
+  prog=$TMX_DRIVE/prog
+  mkdir -p "$prog"
+  printf '%s\r\n' "$@" >"$prog/TAMLET.INI"
+}
+
+# tmx_exit_tamlet NAME: from tamlet's main menu, Exit and the exit question
+# answered; tamlet must end with 0.
+tmx_exit_tamlet() {
+  tmx_keys "$1" x
+  tmx_wait "$1" "Are you sure you want to exit Tamlet?" || tmx_fail "no exit question"
+  tmx_keys "$1" Enter
+  [ "$(tmx_exit_code "$1")" = 0 ] || tmx_fail "exit code" "$1"
 }

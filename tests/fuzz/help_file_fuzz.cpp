@@ -16,9 +16,9 @@
 #include "helpc/compile_help.h"
 #include "helpc/help_dump.h"
 #include "kit/commands.h"
-#include "kit/geometry.h"
-#include "kit/headless_backend.h"
-#include "kit/help_file.h"
+#include "kit/backend/geometry.h"
+#include "kit/backend/headless_backend.h"
+#include "helpfile/help_file.h"
 #include "kit/help_window.h"
 #include "kit/kit.h"
 
@@ -27,7 +27,7 @@ namespace {
 std::string hostDir;   // the fuzzer's own drive C:, removed at exit
 std::string hostFile;  // C:\F.HLP on it
 
-std::string Recompile(const kit::HelpFile& file) {
+std::string Recompile(const helpfile::HelpFile& file) {
   std::string bytes;
   helpc::Diagnostics diagnostics;
   if (!helpc::CompileHelp(helpc::DumpHelpFile(file), &bytes, &diagnostics)) std::abort();
@@ -53,7 +53,7 @@ void Script(kit::HeadlessBackend& s) {
 template <typename Kind>
 void Walk(int topic) {
   kit::HeadlessBackend& script = kit::UseHeadless();
-  Kind window({10, 4, 70, 22}, kit::ColorSet{}, kit::HelpFrameColours{}, "C:\\F.HLP");
+  Kind window({10, 4, 70, 22}, kit::ColorSet{}, kit::HelpFrameColors{}, "C:\\F.HLP");
   if (window.Status() != 0) std::abort();  // the same bytes opened before
   window.SetErrorProc([](int, const std::string&) {});
   window.ShowTopic(topic);
@@ -84,23 +84,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);
-  kit::ParseHelpText(input, false);
-  kit::ParseHelpText(input, true);
+  helpfile::ParseHelpText(input, false);
+  helpfile::ParseHelpText(input, true);
 
-  kit::HelpFile file;
-  if (file.OpenBytes(input) != kit::kHelpOk) return 0;
+  helpfile::HelpFile file;
+  if (file.OpenBytes(input) != helpfile::kHelpOk) return 0;
   uint32_t last = std::min<uint32_t>(file.Header().highestTopic + 1u, 0xFFFF);
   int first = 0;
   for (uint32_t n = 0; n <= last; ++n) {
     file.TopicName(static_cast<uint16_t>(n));
-    if (file.LoadTopic(static_cast<uint16_t>(n)) == kit::kHelpOk && first == 0) {
+    if (file.LoadTopic(static_cast<uint16_t>(n)) == helpfile::kHelpOk && first == 0) {
       first = static_cast<int>(n);
     }
   }
 
   std::string compiled = Recompile(file);
-  kit::HelpFile again;
-  if (again.OpenBytes(compiled) != kit::kHelpOk) std::abort();
+  helpfile::HelpFile again;
+  if (again.OpenBytes(compiled) != helpfile::kHelpOk) std::abort();
   if (Recompile(again) != compiled) std::abort();
 
   // The kind that the header's byte 15 asks for, as the program opens it.

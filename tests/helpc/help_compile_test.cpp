@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "helpc/compile_help.h"
 #include "helpc/help_pack.h"
-#include "kit/help_file.h"
+#include "helpc/help_source.h"
+#include "helpc/help_writer.h"
+#include "helpfile/help_file.h"
 
 namespace {
 
 using helpc::Diagnostics;
+using namespace std::string_literals;
 
 std::string Compile(const std::string& source, Diagnostics* diagnostics) {
   std::string bytes;
@@ -14,17 +19,17 @@ std::string Compile(const std::string& source, Diagnostics* diagnostics) {
   return bytes;
 }
 
-kit::HelpFile Open(const std::string& bytes) {
-  kit::HelpFile file;
+helpfile::HelpFile Open(const std::string& bytes) {
+  helpfile::HelpFile file;
   EXPECT_EQ(file.OpenBytes(bytes), 0);
   return file;
 }
 
-std::vector<std::string> Lines(const kit::HelpPage& page) {
+std::vector<std::string> Lines(const helpfile::HelpPage& page) {
   std::vector<std::string> lines;
-  for (const kit::HelpLine& line : page.lines) {
+  for (const helpfile::HelpLine& line : page.lines) {
     std::string text;
-    for (const kit::HelpRun& run : line.runs) text += run.text;
+    for (const helpfile::HelpRun& run : line.runs) text += run.text;
     lines.push_back(text);
   }
   return lines;
@@ -60,9 +65,9 @@ Back to [[Start]].
 
 TEST(HelpCompiler, CompilesEveryFeatureOfTheSource) {
   Diagnostics diagnostics;
-  kit::HelpFile file = Open(Compile(kFeatures, &diagnostics));
+  helpfile::HelpFile file = Open(Compile(kFeatures, &diagnostics));
   EXPECT_TRUE(diagnostics.empty());
-  const kit::HelpHeader& h = file.Header();
+  const helpfile::HelpHeader& h = file.Header();
   EXPECT_EQ(h.highestTopic, 5);
   EXPECT_FALSE(h.scrolling);
   EXPECT_EQ(h.preferredWidth, 70);
@@ -71,10 +76,10 @@ TEST(HelpCompiler, CompilesEveryFeatureOfTheSource) {
   EXPECT_EQ(file.Index(), (std::vector<uint16_t>{1, 3}));
   EXPECT_EQ(file.TopicName(3), "");
   EXPECT_EQ(file.TopicName(5), "Fifth \x9B" "name");
-  EXPECT_EQ(file.LoadTopic(4), kit::kHelpNoTopic);
+  EXPECT_EQ(file.LoadTopic(4), helpfile::kHelpNoTopic);
 
   ASSERT_EQ(file.LoadTopic(1), 0);
-  const kit::HelpTopic& t = file.CurrentTopic();
+  const helpfile::HelpTopic& t = file.CurrentTopic();
   ASSERT_EQ(t.pages.size(), 2u);
   EXPECT_EQ(Lines(t.pages[0]), (std::vector<std::string>{
                                    "See Second, the third one and",
@@ -108,7 +113,8 @@ TEST(HelpCompiler, CompilesEveryFeatureOfTheSource) {
 
 TEST(HelpCompiler, ScrollingHelpAndDefaults) {
   Diagnostics diagnostics;
-  kit::HelpFile file = Open(Compile(".kind scrolling\n.topic 1 A\nx\n.page\ny\n", &diagnostics));
+  helpfile::HelpFile file =
+      Open(Compile(".kind scrolling\n.topic 1 A\nx\n.page\ny\n", &diagnostics));
   EXPECT_TRUE(file.Header().scrolling);
   EXPECT_EQ(file.Header().preferredWidth, 61);
   EXPECT_TRUE(file.Index().empty());
@@ -120,7 +126,7 @@ TEST(HelpCompiler, DefaultWrapIsFiftyNineColumns) {
   std::string words;
   for (int i = 0; i < 30; ++i) words += "word ";
   Diagnostics diagnostics;
-  kit::HelpFile file = Open(Compile(".topic 1 A\n" + words + "\n", &diagnostics));
+  helpfile::HelpFile file = Open(Compile(".topic 1 A\n" + words + "\n", &diagnostics));
   ASSERT_EQ(file.LoadTopic(1), 0);
   for (const std::string& line : Lines(file.CurrentTopic().pages[0])) {
     EXPECT_LE(line.size(), 59u);
@@ -129,7 +135,7 @@ TEST(HelpCompiler, DefaultWrapIsFiftyNineColumns) {
 }
 
 struct BadSource {
-  const char* source;
+  std::string source;
   int line;
   const char* message;
 };
@@ -164,6 +170,12 @@ TEST(HelpCompiler, BadSourceGivesMessagesWithLineNumbers) {
       {".topic 1 Twin\n.topic 2 Twin\n.topic 3 C\n[[Twin]]\n", 4,
        "topics 1 and 2 are both named \"Twin\": refer to one by number"},
       {".topic 1 Bad \\x\n", 1, "incomplete escape in the topic name"},
+      // The end code would cut the topic short however it is written; the
+      // same byte as a reference's target is no end code.
+      {".topic 1 A\n|\\x04\\x00\\x00 fine\n|cut \\x00 here\n", 3, "the end code \\x00 would cut"},
+      {".topic 1 A\nfine\nand cut \\\0 here\n"s, 2, "the end code \\x00 would cut"},
+      {".topic 1 A\n\n|[[2]]\n.topic 2 B\\x00\n", 3, "the end code \\x00 would cut"},
+      {".topic 1 A\nraw \0\n"s, 2, "NUL character: it is the end code"},
   };
   for (const BadSource& c : cases) {
     SCOPED_TRACE(c.source);
@@ -201,11 +213,46 @@ TEST(HelpCompiler, LongNamesAndTopicsBeyondTheFormatAreErrors) {
   EXPECT_NE(size[0].message.find("at most 65520"), std::string::npos);
 }
 
+// Filling costs the length of the paragraph, not its square: 80 000 source
+// lines took three quarters of a minute when every character's source line
+// was looked up from the start.
+TEST(HelpCompiler, ALongParagraphIsFilledInLinearTime) {
+  std::string source = ".topic 1 A\n";
+  for (int i = 0; i < 80000; ++i) source += "word word\n";
+  source += "{1 [[2]]\n.topic 2 B\n";
+  Diagnostics diagnostics;
+  auto start = std::chrono::steady_clock::now();
+  helpc::HelpDocument document = helpc::ParseHelpSource(source, &diagnostics);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_EQ(document.topics.size(), 2u);
+  EXPECT_EQ(std::count(document.topics[0].text.begin(), document.topics[0].text.end(), '\r'),
+            160000 / 12 + 1);  // twelve words fill 59 columns
+  // Messages still name the line the markup stands on.
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0].line, 80002);
+}
+
+// Topics that each fit the reader's buffer can still add up to a file the
+// help window refuses to open: that is an error, not a help file.
+TEST(HelpCompiler, AHelpFileTheWindowWouldRefuseIsAnError) {
+  std::string text;
+  for (int i = 0; text.size() < 43000; ++i) text += static_cast<char>(32 + i % 200);
+  helpc::HelpDocument document;
+  for (uint16_t n = 1; n <= 1100; ++n) document.topics.push_back({n, false, "", text, n});
+  Diagnostics diagnostics;
+  std::string bytes;
+  EXPECT_FALSE(helpc::WriteHelpFile(document, &bytes, &diagnostics));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0].message,
+            "the help file would be larger than 64 MB, the most the help window opens");
+  EXPECT_EQ(bytes, "");
+}
+
 TEST(HelpCompiler, WarnsAboutReferencesAndPagesThatCannotBeShown) {
   std::string source = ".topic 1 A\n";
   for (int i = 0; i < 51; ++i) source += "[[1|x]]\n.page\n";
   Diagnostics diagnostics;
-  kit::HelpFile file = Open(Compile(source, &diagnostics));
+  helpfile::HelpFile file = Open(Compile(source, &diagnostics));
   ASSERT_EQ(diagnostics.size(), 2u);
   EXPECT_TRUE(diagnostics[0].warning && diagnostics[1].warning);
   EXPECT_EQ(diagnostics[0].line, 1);
@@ -229,7 +276,7 @@ TEST(HelpPacking, PackedTextUnpacksToTheSameBytes) {
   for (const std::string& t : {text, std::string("a"), std::string("\xFF"), std::string()}) {
     helpc::PackingTable table = helpc::ChoosePackingTable({t});
     std::string packed = helpc::PackHelpText(t, table);
-    EXPECT_EQ(kit::UnpackHelpText(packed, table, 1000), t);
+    EXPECT_EQ(helpfile::UnpackHelpText(packed, table, 1000), t);
   }
   // Frequent bytes take one nibble, the others three.
   helpc::PackingTable table = helpc::ChoosePackingTable({"aaaa"});

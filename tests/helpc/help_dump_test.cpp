@@ -5,7 +5,7 @@
 
 #include "helpc/compile_help.h"
 #include "helpc/help_dump.h"
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string Compile(const std::string& source) {
 }
 
 std::string Dump(const std::string& bytes) {
-  kit::HelpFile file;
+  helpfile::HelpFile file;
   EXPECT_EQ(file.OpenBytes(bytes), 0);
   return helpc::DumpHelpFile(file);
 }

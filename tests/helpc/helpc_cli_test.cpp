@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <sstream>
 
+#include "dos/host_fs.h"
+#include "helpc/read_host_file.h"
 #include "support/temp_drive.h"
 
 namespace {
+
+std::string Topics(int count) {
+  std::string source;
+  for (int n = 1; n <= count; ++n) {
+    source += ".topic " + std::to_string(n) + " Topic " + std::to_string(n) + "\n";
+    source += "Some text of topic " + std::to_string(n) + ", long enough to fill a line or two.\n";
+  }
+  return source;
+}
 
 class HelpcCommandLine : public testing_support::DriveTest {
  protected:
@@ -14,6 +33,19 @@ class HelpcCommandLine : public testing_support::DriveTest {
     out_.str("");
     err_.str("");
     return helpc::RunHelpCompiler(args, out_, err_);
+  }
+  void TearDown() override {
+    helpc::FailReadsAfter(-1);
+    dos::FailWritesAfter(-1);
+  }
+  // The names in the test's directory, sorted.
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.root())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
   std::string Path(const std::string& name) { return drive_.Host(name); }
 
@@ -51,7 +83,7 @@ TEST_F(HelpcCommandLine, WarningsStillCompile) {
 
 TEST_F(HelpcCommandLine, UnreadableFilesAndBadUsageFail) {
   EXPECT_EQ(Run({Path("none.src"), "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("none.src") + ": cannot read the file\n");
+  EXPECT_EQ(err_.str(), Path("none.src") + ": cannot read the file: No such file or directory\n");
 
   drive_.Write("text.txt", "not a help file at all, but long enough to have a header");
   EXPECT_EQ(Run({"--dump", Path("text.txt")}), 1);
@@ -59,19 +91,18 @@ TEST_F(HelpcCommandLine, UnreadableFilesAndBadUsageFail) {
 
   drive_.Write("ok.src", ".topic 1 One\n");
   EXPECT_EQ(Run({Path("ok.src"), "-o", Path("no/such/dir/OUT.HLP")}), 1);
-  EXPECT_NE(err_.str().find("cannot write the file"), std::string::npos);
+  EXPECT_EQ(err_.str(), Path("no/such/dir/OUT.HLP") + ": cannot write the file: No such file or directory\n");
 
   // A directory opens as a stream on this system but reads as nothing: it is
   // neither an empty source nor a place to write to.
   drive_.Write("dir/x", "");
   EXPECT_EQ(Run({Path("dir"), "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file\n");
+  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file: Is a directory\n");
   EXPECT_FALSE(drive_.Exists("OUT.HLP"));
   EXPECT_EQ(Run({"--dump", Path("dir")}), 1);
-  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file\n");
+  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file: Is a directory\n");
   EXPECT_EQ(Run({Path("ok.src"), "-o", Path("dir")}), 1);
-  EXPECT_EQ(err_.str(), Path("dir") + ": cannot write the file\n");
-  EXPECT_FALSE(drive_.Exists("dir.tmp"));
+  EXPECT_EQ(err_.str(), Path("dir") + ": cannot write the file: Is a directory\n");
 
   for (const auto& args : std::vector<std::vector<std::string>>{{}, {"a"}, {"a", "b", "c"}}) {
     EXPECT_EQ(Run(args), 1);
@@ -79,6 +110,128 @@ TEST_F(HelpcCommandLine, UnreadableFilesAndBadUsageFail) {
   }
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("usage:"), std::string::npos);
+}
+
+// The help file is replaced whole or not at all, through a temporary of its
+// own: a user's file that happens to carry the name the temporary once had
+// is left alone, and a disk that fills half way leaves the old help file.
+TEST_F(HelpcCommandLine, OutputIsReplacedWholeAndNoOtherFileIsTouched) {
+  drive_.Write("help.src", Topics(40));
+  drive_.Write("OUT.HLP", "the good help file");
+  drive_.Write("OUT.HLP.tmp", "the user's own file");
+  dos::FailWritesAfter(100);
+  EXPECT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 1);
+  EXPECT_EQ(err_.str(), Path("OUT.HLP") + ": cannot write the file: No space left on device\n");
+  EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"OUT.HLP", "OUT.HLP.tmp", "help.src"}));
+
+  dos::FailWritesAfter(-1);
+  EXPECT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 0);
+  EXPECT_EQ(drive_.Read("OUT.HLP").substr(0, 4), "OPH1");
+  EXPECT_EQ(drive_.Read("OUT.HLP.tmp"), "the user's own file");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"OUT.HLP", "OUT.HLP.tmp", "help.src"}));
+}
+
+// A device is written in place: a null device only checks the source, a
+// full one is a write error; neither node is replaced. The nodes are the
+// test's own, made beside the source.
+TEST_F(HelpcCommandLine, ADeviceAsOutputIsWrittenInPlace) {
+  drive_.Write("help.src", ".topic 1 One\nText.\n");
+  for (const auto& [name, minor] : {std::pair{"null", 3u}, std::pair{"full", 7u}}) {
+    if (mknod(Path(name).c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
+      GTEST_SKIP() << "cannot make device nodes here";
+    }
+  }
+  EXPECT_EQ(Run({Path("help.src"), "-o", Path("null")}), 0);
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(Run({Path("help.src"), "-o", Path("full")}), 1);
+  EXPECT_EQ(err_.str(), Path("full") + ": cannot write the file: No space left on device\n");
+  for (const char* name : {"null", "full"}) {
+    struct stat st;
+    ASSERT_EQ(lstat(Path(name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << name;
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"full", "help.src", "null"}));
+}
+
+// Standard output on a disk that fills after `room` bytes.
+class FullDisk : public std::streambuf {
+ public:
+  explicit FullDisk(size_t room) : room_(room) {}
+
+ private:
+  int overflow(int c) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+  size_t room_;
+};
+
+TEST_F(HelpcCommandLine, AWriteFailureOnStandardOutputIsAnError) {
+  drive_.Write("help.src", ".topic 1 One\nText.\n");
+  ASSERT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 0);
+  for (size_t room : {0, 40, 1000}) {
+    SCOPED_TRACE(room);
+    FullDisk disk(room);
+    std::ostream full(&disk);
+    err_.str("");
+    EXPECT_EQ(helpc::RunHelpCompiler({"--dump", Path("OUT.HLP")}, full, err_), room < 100 ? 1 : 0);
+    EXPECT_EQ(err_.str(), room < 100 ? "standard output: cannot write\n" : "");
+    EXPECT_EQ(helpc::RunHelpCompiler({"--help"}, full, err_), room < 100 ? 1 : 0);
+  }
+}
+
+// A read that fails, at the first read or half way, is an error that names
+// the file; it never passes for the end of the file, and the help file that
+// was there stays as it was.
+TEST_F(HelpcCommandLine, ReadFailuresNameTheFileAndKeepTheOutput) {
+  drive_.Write("help.src", Topics(40));
+  drive_.Write("OUT.HLP", "the good help file");
+
+  EXPECT_EQ(Run({"/proc/self/mem", "-o", Path("OUT.HLP")}), 1);
+  EXPECT_EQ(err_.str(), "/proc/self/mem: cannot read the file: Input/output error\n");
+  EXPECT_EQ(Run({"--dump", "/proc/self/mem"}), 1);
+  EXPECT_EQ(err_.str(), "/proc/self/mem: cannot read the file: Input/output error\n");
+
+  helpc::FailReadsAfter(static_cast<long long>(drive_.Read("help.src").size() / 3));
+  EXPECT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 1);
+  EXPECT_EQ(err_.str(), Path("help.src") + ": cannot read the file: Input/output error\n");
+  EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
+
+  helpc::FailReadsAfter(-1);
+  ASSERT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 0);
+  helpc::FailReadsAfter(100);
+  EXPECT_EQ(Run({"--dump", Path("OUT.HLP")}), 1);
+  EXPECT_EQ(err_.str(), Path("OUT.HLP") + ": cannot read the file: Input/output error\n");
+  EXPECT_EQ(out_.str(), "");
+}
+
+// Inputs beyond the limits are refused with the limit named: a file that
+// says it is larger before a byte of it is read (a 3 GB sparse file), a
+// device without a size once the limit is passed.
+TEST_F(HelpcCommandLine, InputsOverTheLimitsAreRefused) {
+  drive_.Write("big.src", "");
+  ASSERT_EQ(truncate(Path("big.src").c_str(), 3ll << 30), 0);
+  drive_.Write("OUT.HLP", "the good help file");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run({Path("big.src"), "-o", Path("OUT.HLP")}), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(err_.str(), Path("big.src") + ": too large: a help source may hold at most 4 MB\n");
+  EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
+
+  EXPECT_EQ(Run({"--dump", Path("big.src")}), 1);
+  EXPECT_EQ(err_.str(), Path("big.src") + ": too large: a help file may hold at most 64 MB\n");
+  EXPECT_EQ(Run({"--dump", "/dev/zero"}), 1);
+  EXPECT_EQ(err_.str(), "/dev/zero: too large: a help file may hold at most 64 MB\n");
+  EXPECT_EQ(Run({"/dev/zero", "-o", Path("OUT.HLP")}), 1);
+  EXPECT_EQ(err_.str(), "/dev/zero: too large: a help source may hold at most 4 MB\n");
+  EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
+
+  // Right at the limit is still read (and here found to be no source).
+  drive_.Write("edge.src", std::string(4 << 20, ';'));
+  EXPECT_EQ(Run({Path("edge.src"), "-o", Path("OUT.HLP")}), 0);
+  EXPECT_EQ(err_.str(), "");
 }
 
 }  // namespace

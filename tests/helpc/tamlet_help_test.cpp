@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -20,7 +20,7 @@ class TamletHelp : public testing_support::DriveTest {
     drive_.Write("TAMLET.HLP", bytes.str());
     ASSERT_EQ(file_.Open("C:\\TAMLET.HLP"), 0);
   }
-  kit::HelpFile file_;
+  helpfile::HelpFile file_;
 };
 
 TEST_F(TamletHelp, HasTheTopicsTheScreensAskFor) {
@@ -34,7 +34,7 @@ TEST_F(TamletHelp, HasTheTopicsTheScreensAskFor) {
 }
 
 TEST_F(TamletHelp, FitsTheWindow) {
-  const kit::HelpHeader& h = file_.Header();
+  const helpfile::HelpHeader& h = file_.Header();
   EXPECT_TRUE(h.scrolling);
   EXPECT_LE(h.longestLine, 61);
   for (uint32_t n = 1; n <= h.highestTopic; ++n) {
@@ -42,11 +42,11 @@ TEST_F(TamletHelp, FitsTheWindow) {
   }
 }
 
-std::string TopicText(const kit::HelpTopic& topic) {
+std::string TopicText(const helpfile::HelpTopic& topic) {
   std::string text;
-  for (const kit::HelpPage& page : topic.pages) {
-    for (const kit::HelpLine& line : page.lines) {
-      for (const kit::HelpRun& run : line.runs) text += run.text;
+  for (const helpfile::HelpPage& page : topic.pages) {
+    for (const helpfile::HelpLine& line : page.lines) {
+      for (const helpfile::HelpRun& run : line.runs) text += run.text;
       text += '\n';
     }
   }
@@ -78,9 +78,9 @@ TEST_F(TamletHelp, EveryIndexEntryAndCrossReferenceLoads) {
   EXPECT_EQ(listed, present) << "every topic is in the index";
   for (uint16_t topic : present) {
     ASSERT_EQ(file_.LoadTopic(topic), 0) << topic;
-    kit::HelpTopic shown = file_.CurrentTopic();
+    helpfile::HelpTopic shown = file_.CurrentTopic();
     EXPECT_FALSE(shown.references.empty()) << "topic " << topic << " leads nowhere";
-    for (const kit::HelpReference& ref : shown.references) {
+    for (const helpfile::HelpReference& ref : shown.references) {
       EXPECT_EQ(file_.LoadTopic(ref.topic), 0) << "topic " << topic << " refers to " << ref.topic;
     }
   }

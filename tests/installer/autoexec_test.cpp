@@ -1,9 +1,14 @@
 #include "installer/autoexec.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
 #include "dos/drives.h"
-#include "dos/file.h"
+#include "dos/entry_ops.h"
+#include "dos/host_fs.h"
 #include "installer_fixture.h"
 
 namespace installer_test {
@@ -109,6 +114,37 @@ TEST_F(AutoexecTest, FailedBackupLeavesTheFileAlone) {
   installer::UpdateAutoexec(state_, screen_);
   EXPECT_EQ(Script().Pending(), 0u);
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+}
+
+TEST_F(AutoexecTest, FailureEndsTheRunAndLeavesTheOldFileWhole) {
+  const std::string old = "ECHO OFF\r\nSET X=1\r\nPATH C:\\DOS\r\n";
+  const long long size = static_cast<long long>(old.size());
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;  // after the backup's own reads and writes
+    int code;
+  } const cases[] = {
+      {"reading AUTOEXEC.OLD", [size] { dos::FailReadsAfter(size + 1); }, 100},
+      {"writing the new file", [size] { dos::FailWritesAfter(size + 3); }, 101},
+      {"a read-only AUTOEXEC.BAT",
+       [] { ASSERT_EQ(dos::SetAttributes("C:\\AUTOEXEC.BAT", dos::kAttrReadOnly), 0); }, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drive_.Write("AUTOEXEC.BAT", old);
+    EXPECT_EXIT(
+        {
+          c.arrange();
+          Script().Press(Key::kEnter);  // Yes
+          installer::UpdateAutoexec(state_, screen_);
+        },
+        testing::ExitedWithCode(c.code), "^Runtime error " + std::to_string(c.code) + ": ");
+    EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), old);
+    EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), old);
+    size_t entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(drive_.root())) ++entries;
+    EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
+  }
 }
 
 }  // namespace

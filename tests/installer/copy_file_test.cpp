@@ -1,9 +1,13 @@
 #include "installer/copy_file.h"
 
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "support/temp_drive.h"
@@ -25,52 +29,60 @@ uint32_t Stamp(const std::string& name) {
   return stamp;
 }
 
-class SameFileTestTest : public DriveTest {};
-
-TEST_F(SameFileTestTest, OneFileUnderTwoNames) {
-  drive_.Write("SRC/A.TXT", "a");
-  ASSERT_EQ(link(drive_.Host("SRC/A.TXT").c_str(), drive_.Host("SRC/LINK.TXT").c_str()), 0);
-  const uint8_t before = Attributes("C:\\SRC\\A.TXT");
-  SameFileStatus status;
-  EXPECT_TRUE(SameFileTest("C:\\SRC\\A.TXT", "C:\\SRC\\LINK.TXT", &status));
-  EXPECT_EQ(status, SameFileStatus::kNone);
-  EXPECT_TRUE(SameFileTest("C:\\SRC\\A.TXT", "c:/src/./a.txt", &status));
-  EXPECT_EQ(status, SameFileStatus::kNone);
-  EXPECT_EQ(Attributes("C:\\SRC\\A.TXT"), before) << "attributes are put back";
+// The witness of a write to a file's metadata: its change time moves.
+struct timespec ChangeTime(const std::string& host) {
+  struct stat st {};
+  EXPECT_EQ(stat(host.c_str(), &st), 0) << host;
+  return st.st_ctim;
 }
 
-TEST_F(SameFileTestTest, TwoFiles) {
+bool HasDosAttribute(const std::string& host) {
+  return getxattr(host.c_str(), "user.DOSATTRIB", nullptr, 0) >= 0;
+}
+
+class SameFileTestTest : public DriveTest {
+ protected:
+  bool Same(const std::string& first, const std::string& second, SameFileStatus* status) {
+    dos::File file;
+    EXPECT_EQ(file.OpenRead(first), dos::kOk) << first;
+    return SameFileTest(file, second, status);
+  }
+};
+
+TEST_F(SameFileTestTest, OneFileUnderTwoNamesAndTwoFiles) {
   drive_.Write("SRC/A.TXT", "a");
   drive_.Write("DST/A.TXT", "a");
-  ASSERT_EQ(Attributes("C:\\SRC\\A.TXT"), Attributes("C:\\DST\\A.TXT"));
+  ASSERT_EQ(link(drive_.Host("SRC/A.TXT").c_str(), drive_.Host("SRC/LINK.TXT").c_str()), 0);
+  const struct timespec before = ChangeTime(drive_.Host("SRC/A.TXT"));
   SameFileStatus status;
-  EXPECT_FALSE(SameFileTest("C:\\SRC\\A.TXT", "C:\\DST\\A.TXT", &status));
+  EXPECT_TRUE(Same("C:\\SRC\\A.TXT", "C:\\SRC\\LINK.TXT", &status));
   EXPECT_EQ(status, SameFileStatus::kNone);
-  EXPECT_EQ(Attributes("C:\\SRC\\A.TXT"), Attributes("C:\\DST\\A.TXT"));
+  EXPECT_TRUE(Same("C:\\SRC\\A.TXT", "c:/src/./a.txt", &status));
+  EXPECT_FALSE(Same("C:\\SRC\\A.TXT", "C:\\DST\\A.TXT", &status)) << "same attributes, two files";
+  EXPECT_EQ(status, SameFileStatus::kNone);
+  const struct timespec after = ChangeTime(drive_.Host("SRC/A.TXT"));
+  EXPECT_TRUE(before.tv_sec == after.tv_sec && before.tv_nsec == after.tv_nsec)
+      << "the test wrote to the source";
+  EXPECT_FALSE(HasDosAttribute(drive_.Host("SRC/A.TXT")));
 }
 
-TEST_F(SameFileTestTest, MissingNames) {
+TEST_F(SameFileTestTest, MissingDestination) {
   drive_.Write("SRC/A.TXT", "a");
   SameFileStatus status;
-  EXPECT_FALSE(SameFileTest("C:\\SRC\\A.TXT", "C:\\DST\\A.TXT", &status));
+  EXPECT_FALSE(Same("C:\\SRC\\A.TXT", "C:\\DST\\A.TXT", &status));
   EXPECT_EQ(status, SameFileStatus::kDestinationUnreadable) << "C:\\DST is missing: path not found";
   drive_.Write("DST/KEEP", "");
-  EXPECT_FALSE(SameFileTest("C:\\SRC\\A.TXT", "C:\\DST\\A.TXT", &status));
+  EXPECT_FALSE(Same("C:\\SRC\\A.TXT", "C:\\DST\\A.TXT", &status));
   EXPECT_EQ(status, SameFileStatus::kNone) << "a new installation";
-  EXPECT_FALSE(SameFileTest("C:\\SRC\\B.TXT", "C:\\DST\\A.TXT", &status));
-  EXPECT_EQ(status, SameFileStatus::kSourceMissing);
 }
 
 // Real DOS services, except the one step a test asks to fail.
 class FailingOps : public FileOps {
  public:
-  enum Step { kNothing, kSetAttributes, kOpenRead, kCreate, kRead, kWrite, kShortWrite,
+  enum Step { kNothing, kOpenRead, kCreate, kRead, kWrite, kShortWrite,
               kGetStamp, kSetStamp, kCloseDestination };
   explicit FailingOps(Step step) : step_(step) {}
 
-  int SetAttributes(const std::string& name, uint8_t attr) override {
-    return step_ == kSetAttributes ? dos::kAccessDenied : FileOps::SetAttributes(name, attr);
-  }
   int OpenRead(dos::File& f, const std::string& name) override {
     return step_ == kOpenRead ? dos::kAccessDenied : FileOps::OpenRead(f, name);
   }
@@ -175,25 +187,16 @@ TEST_F(CopyInstallFileTest, EachFailureHasItsMessage) {
     EXPECT_EQ(drive_.Exists("DST/DATA.BIN"), c.destinationLeft);
     if (c.destinationLeft) {
       EXPECT_EQ(Attributes(D), dos::kAttrReadOnly | dos::kAttrHidden) << "attributes still given";
-      dos::SetAttributes(D, 0);
-      dos::Erase(D);
+      EXPECT_EQ(dos::SetAttributes(D, 0), dos::kOk);
+      EXPECT_EQ(dos::Erase(D), dos::kOk);
     }
   }
 }
 
 TEST_F(CopyInstallFileTest, SameFileFailures) {
-  // Installed copy with the same attributes, and a source whose attributes cannot change
-  // (a write-protected diskette).
-  ASSERT_TRUE(CopyInstallFile(S, D).Succeeded());
-  FailingOps protectedDisk(FailingOps::kSetAttributes);
-  CopyResult r = CopyInstallFile(S, D, protectedDisk);
-  EXPECT_EQ(r.sameFile, SameFileStatus::kAttributesFailed);
-  EXPECT_EQ(r.copy, CopyStatus::kNotCopied);
-  EXPECT_EQ(CopyFailureText(S, D, r),
-            "The attributes for the file " + D + " could not be set or retrieved.");
-
-  r = CopyInstallFile("C:\\SRC\\NONE.BIN", D);
+  CopyResult r = CopyInstallFile("C:\\SRC\\NONE.BIN", D);
   EXPECT_EQ(r.sameFile, SameFileStatus::kSourceMissing);
+  EXPECT_EQ(r.copy, CopyStatus::kNotCopied);
   EXPECT_EQ(CopyFailureText("C:\\SRC\\NONE.BIN", D, r),
             "The file C:\\SRC\\NONE.BIN does not exist!");
 
@@ -202,7 +205,9 @@ TEST_F(CopyInstallFileTest, SameFileFailures) {
   EXPECT_EQ(CopyFailureText(S, "C:\\MISSING\\DATA.BIN", r),
             "The file C:\\MISSING\\DATA.BIN does not exist!");
 
-  // One file under two spellings is never copied onto itself.
+  // One file under two spellings, or two names, is never copied onto itself.
+  ASSERT_EQ(link(drive_.Host("SRC/DATA.BIN").c_str(), drive_.Host("DST/DATA.BIN").c_str()), 0);
+  EXPECT_EQ(CopyInstallFile(S, D).copy, CopyStatus::kNotCopied);
   r = CopyInstallFile(S, "c:\\src\\data.bin");
   EXPECT_EQ(r.sameFile, SameFileStatus::kNone);
   EXPECT_EQ(r.copy, CopyStatus::kNotCopied);
@@ -212,6 +217,25 @@ TEST_F(CopyInstallFileTest, SameFileFailures) {
   EXPECT_EQ(drive_.Read("SRC/DATA.BIN"), bytes_);
 }
 
+TEST_F(CopyInstallFileTest, ReadOnlySourceIsNeverWrittenTo) {
+  // A read-only medium. Root passes the host's permission checks, so the
+  // witnesses are the source's change time and its extended attributes.
+  drive_.Write("SRC/PLAIN.TXT", "plain");
+  ASSERT_EQ(chmod(drive_.Host("SRC").c_str(), 0555), 0);
+  const std::string source = drive_.Host("SRC/PLAIN.TXT");
+  const struct timespec before = ChangeTime(source);
+  // A new installation, then one over it: the installed copy has the same attributes.
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_TRUE(CopyInstallFile("C:\\SRC\\PLAIN.TXT", "C:\\DST\\PLAIN.TXT").Succeeded()) << run;
+  }
+  EXPECT_EQ(drive_.Read("DST/PLAIN.TXT"), "plain");
+  const struct timespec after = ChangeTime(source);
+  EXPECT_TRUE(before.tv_sec == after.tv_sec && before.tv_nsec == after.tv_nsec)
+      << "the copy wrote to the source";
+  EXPECT_FALSE(HasDosAttribute(source));
+  chmod(drive_.Host("SRC").c_str(), 0755);
+}
+
 TEST_F(CopyInstallFileTest, InstalledProgramsCanBeRun) {
   drive_.Write("SRC/PROG.EXE", "program");
   drive_.Write("SRC/PROG.DOC", "text");
@@ -219,6 +243,13 @@ TEST_F(CopyInstallFileTest, InstalledProgramsCanBeRun) {
   ASSERT_TRUE(CopyInstallFile("C:\\SRC\\PROG.DOC", "C:\\DST\\PROG.DOC").Succeeded());
   EXPECT_EQ(access(drive_.Host("DST/PROG.EXE").c_str(), X_OK), 0);
   EXPECT_NE(access(drive_.Host("DST/PROG.DOC").c_str(), X_OK), 0);
+}
+
+TEST_F(CopyInstallFileTest, DevicesAreNoFilesToCompare) {
+  EXPECT_TRUE(CopyInstallFile(S, "C:\\DST\\NUL").Succeeded()) << "the bytes go nowhere";
+  EXPECT_TRUE(CopyInstallFile("C:\\SRC\\NUL.TXT", "C:\\DST\\EMPTY.TXT").Succeeded());
+  EXPECT_EQ(drive_.Read("DST/EMPTY.TXT"), "");
+  EXPECT_FALSE(drive_.Exists("DST/NUL"));
 }
 
 TEST_F(CopyInstallFileTest, EmptyFileIsCopied) {

@@ -1,5 +1,7 @@
 #include "installer/directory_path.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
@@ -21,7 +23,7 @@ class CreateDirectoryPathTest : public DriveTest {
 TEST_F(CreateDirectoryPathTest, CreatesEveryMissingLevelAndRestoresTheCurrentDirectory) {
   const char* const paths[] = {"C:\\APPS\\TOOLS\\TAMLET", "C:\\APPS\\TOOLS\\TAMLET\\",
                                "C:/APPS/OTHER"};
-  for (const char* p : paths) CreateDirectoryPath(p);
+  for (const char* p : paths) EXPECT_EQ(CreateDirectoryPath(p), 0) << p;
   EXPECT_TRUE(drive_.Exists("APPS/TOOLS/TAMLET"));
   EXPECT_TRUE(drive_.Exists("APPS/OTHER"));
   EXPECT_EQ(dos::CurrentDrive(), 'C');
@@ -49,6 +51,16 @@ TEST_F(CreateDirectoryPathTest, OtherDriveIsCreatedAndTheStartDriveComesBack) {
   EXPECT_TRUE(other.Exists("NEW/DIR"));
   EXPECT_EQ(dos::CurrentDrive(), 'C');
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
+}
+
+TEST_F(CreateDirectoryPathTest, AnswersTheErrorOfTheLevelThatCouldNotBeMade) {
+  drive_.Write("LOCKED/KEEP", "");
+  ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0555), 0);  // refused by the layer even for root
+  EXPECT_EQ(CreateDirectoryPath("C:\\LOCKED\\TAMLET\\SUB"), 5);
+  EXPECT_FALSE(drive_.Exists("LOCKED/TAMLET"));
+  EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
+  drive_.Write("FILE", "");
+  EXPECT_EQ(CreateDirectoryPath("C:\\FILE\\SUB"), 5) << "a file stands in the way";
 }
 
 TEST_F(CreateDirectoryPathTest, UnmappedDriveEndsTheRunAsAnIoFailure) {

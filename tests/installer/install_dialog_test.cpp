@@ -1,4 +1,6 @@
 // The checks made when the install dialog is accepted, in their order.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
@@ -69,6 +71,33 @@ TEST_F(InstallDialogTest, MissingDestinationAnsweredNoComesBack) {
       .Press(Key::kEnter);  // &No
   EXPECT_EQ(CancelRun(), 1);
   EXPECT_FALSE(drive_.Exists("APPS"));
+}
+
+TEST_F(InstallDialogTest, DestinationThatCannotBeCreatedIsSaidOnceAndTheDialogComesBack) {
+  drive_.Write("LOCKED/KEEP", "");
+  ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0555), 0);
+  struct Case {
+    const char* typed;
+    const char* text;  // the box as it wraps
+    const char* error;
+  } const cases[] = {
+      {"c:\\locked\\tamlet", "Could not create the directory C:\\LOCKED\\TAMLET", "access denied)."},
+      {"c:\\nul\\tamlet", "Could not create the directory C:\\NUL\\TAMLET", "access denied)."},  // a device
+      {"c:\\a*b", "Could not create the directory C:\\A*B (error 3: path not", "found)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OkWithDestination(c.typed);
+    Script()
+        .Then(OnScreen("Create it?"))
+        .Press(Key::kEnter)  // &Yes
+        .Then(OnScreen(" Error! "))
+        .Then(OnScreen(c.text))
+        .Then(OnScreen(c.error))
+        .Press(Key::kEnter);
+    EXPECT_EQ(CancelRun(), 1);
+  }
+  EXPECT_FALSE(drive_.Exists("LOCKED/TAMLET"));
 }
 
 TEST_F(InstallDialogTest, SourceDirectoryIsRefusedAsDestination) {

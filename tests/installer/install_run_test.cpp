@@ -2,10 +2,15 @@
 // collection, Windows files and the SET statement offer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
+#include <cstdlib>
+#include <map>
+
+#include "dos/attributes.h"
 #include "dos/drives.h"
-#include "dos/file.h"
+#include "dos/entry_ops.h"
 #include "installer/catalogue.h"
 #include "installer/install_run.h"
 #include "installer_fixture.h"
@@ -97,6 +102,31 @@ TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {
   Script().Then(OnScreen("TAMLET.INI")).Press(Key::kTab).Press(Key::kEnter);  // keep the settings
   ExpectDone();
   Run();
+}
+
+TEST_F(InstallRunTest, ReinstallFromAReadOnlySourceWritesNothingToIt) {
+  // A read-only medium; root passes the host's checks, so every change to a
+  // source file would show in its change time or as an extended attribute.
+  ASSERT_EQ(chmod(drive_.Host("DISK").c_str(), 0555), 0);
+  std::map<std::string, long long> changed;
+  auto changeTime = [this](const std::string& name) {
+    struct stat st {};
+    EXPECT_EQ(stat(drive_.Host("DISK/" + name).c_str(), &st), 0);
+    return st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+  };
+  for (const std::string& name : CatalogueRow(kMergeProgram).FileList) changed[name] = changeTime(name);
+  AcceptDialog().Press(Key::kEnter);  // create C:\TAMLET
+  ExpectDone();
+  Run();
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  AcceptDialog().Then(OnScreen("TAMLET.INI")).Press(Key::kTab).Press(Key::kEnter);  // keep the settings
+  ExpectDone();
+  Run();
+  for (const auto& [name, time] : changed) {
+    EXPECT_EQ(changeTime(name), time) << name << " was written to";
+    EXPECT_LT(getxattr(drive_.Host("DISK/" + name).c_str(), "user.DOSATTRIB", nullptr, 0), 0) << name;
+  }
+  chmod(drive_.Host("DISK").c_str(), 0755);
 }
 
 TEST_F(InstallRunTest, MissingSourceFileIsReportedAndTheRunGoesOn) {

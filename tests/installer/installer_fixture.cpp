@@ -1,7 +1,7 @@
 #include "installer_fixture.h"
 
 #include "installer/catalogue.h"
-#include "kit/headless_backend.h"
+#include "kit/backend/headless_backend.h"
 #include "kit/kit.h"
 
 namespace installer_test {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/headless_backend.h"
+#include "kit/backend/headless_backend.h"
 #include "support/headless_screen.h"
 #include "support/temp_drive.h"
 

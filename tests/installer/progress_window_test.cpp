@@ -1,7 +1,11 @@
 #include "installer/progress_window.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "kit/kit.h"
 #include "support/headless_screen.h"
 
 namespace installer {
@@ -24,9 +28,10 @@ int FilledCells() {
 }
 
 TEST(ProgressPercent, RoundsDownWithoutOverflow) {
-  struct Case { uint16_t done, all; unsigned percent; } const cases[] = {
+  struct Case { size_t done, all; unsigned percent; } const cases[] = {
       {1, 3, 33}, {2, 3, 66}, {3, 3, 100}, {1, 12, 8}, {6, 12, 50}, {12, 12, 100},
       {656, 700, 93}, {700, 700, 100}, {65535, 65535, 100}, {65534, 65535, 99}, {0, 0, 0},
+      {70000, 140000, 50},  // a host directory may hold more files than DOS counted
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ProgressPercent(c.done, c.all), c.percent) << c.done << "/" << c.all;
@@ -108,6 +113,34 @@ TEST_F(ProgressWindowTest, FileNamesCentredAndCut) {
   EXPECT_EQ(FindText("To C:\\TAMLET"), std::nullopt) << "row 2 is blanked, grey on grey";
   EXPECT_EQ(AttrAt(Col(20), Row(2)), 0x77);
   EXPECT_EQ(CharAt(Col(73), Row(1)), 0xB3) << "the frame is untouched";
+}
+
+// The screens the terminal would have been sent.
+class RecordingBackend : public kit::HeadlessBackend {
+ public:
+  explicit RecordingBackend(std::vector<std::string>* shown) : shown_(shown) {}
+  void Present(const kit::CellScreen&) override { shown_->push_back(testing_support::Snapshot()); }
+
+ private:
+  std::vector<std::string>* shown_;
+};
+
+TEST(ProgressWindowOnTheTerminal, ShownWhileCopyingWithoutAWriteForEachFile) {
+  std::vector<std::string> shown;
+  kit::UseBackend(std::make_unique<RecordingBackend>(&shown));
+  kit::Screen().Clear();
+  ProgressWindow progress;
+  progress.Draw();
+  ASSERT_EQ(shown.size(), 1u) << "the copying reads no keys, so the window is shown at once";
+  EXPECT_NE(shown[0].find("100%"), std::string::npos);
+  constexpr uint16_t kFiles = 2000;
+  for (uint16_t i = 1; i <= kFiles; ++i) {
+    progress.ShowFile("A:\\F" + std::to_string(i), "C:\\F" + std::to_string(i));
+    progress.ShowProgress(i, kFiles);
+  }
+  EXPECT_LT(shown.size(), 200u);
+  EXPECT_NE(shown.back().find("Percent Complete = 100%"), std::string::npos) << shown.back();
+  kit::ShutdownKit();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/host_fs.h"
 #include "installer/catalogue.h"
 #include "support/temp_drive.h"
 
@@ -79,6 +80,17 @@ TEST_F(SelectProductTest, RootOfADriveLooksForTheFileAtTheRoot) {
   SelectProduct(state_);
   EXPECT_EQ(state_.ReferenceFilePath, "C:\\INSTALL.REF");
   EXPECT_EQ(state_.ProductId, kMergeProgram);
+}
+
+TEST_F(SelectProductTest, ReadErrorEndsTheRun) {
+  // Reading stops short of the later key: that must not pass for the end of the file.
+  WriteReference("[FERNPOST]\r\n[TAMLET]\r\n");
+  EXPECT_EXIT(
+      {
+        dos::FailReadsAfter(4);
+        SelectProduct(state_);
+      },
+      testing::ExitedWithCode(100), "^Runtime error 100: .*\\(C:\\\\DISK\\\\INSTALL.REF\\)");
 }
 
 }  // namespace

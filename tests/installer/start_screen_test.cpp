@@ -1,4 +1,7 @@
 // The start screen and the install dialog as the user first sees them.
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
@@ -86,6 +89,28 @@ TEST_F(StartScreenTest, WindowsTextsAndAttributes) {
   EXPECT_EQ(Script().Pending(), 0u);
   EXPECT_EQ(CharAt(1, 1), ' ') << "the screen is reset";
   EXPECT_EQ(AttrAt(1, 1), 0x07);
+}
+
+// Unmapped, drive C: is the host's root: the banner says so until a product
+// is chosen. (The layer keeps the test's drive; only the variable goes.)
+TEST_F(StartScreenTest, UnmappedDrivesAreNamedUntilAProductIsChosen) {
+  const std::string map = std::getenv("DOS_DRIVES");
+  unsetenv("DOS_DRIVES");
+  Script()
+      .Then([] {
+        ExpectText("Drive C: is the host's root directory /", 5, 12, 0x1F);
+        ExpectText("Map drives with DOS_DRIVES (see --help)", 5, 13, 0x1F);
+      })
+      .Press(Key::kTab)
+      .Then([] {
+        EXPECT_EQ(FindText("Drive C:"), std::nullopt);
+        ExpectText("Installing: Tamlet", 15, 12, 0x1E);
+      })
+      .Press(Key::kEsc)
+      .Press(Key::kEnter);
+  const int code = installer::RunInstaller();
+  setenv("DOS_DRIVES", map.c_str(), 1);
+  EXPECT_EQ(code, 1);
 }
 
 TEST_F(StartScreenTest, LeavingTheSourceSelectsTheProductAndFillsTheDestination) {

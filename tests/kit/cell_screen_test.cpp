@@ -1,4 +1,4 @@
-#include "kit/cell_screen.h"
+#include "kit/backend/cell_screen.h"
 
 #include <gtest/gtest.h>
 

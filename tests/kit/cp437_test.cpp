@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/cell_screen.h"
+#include "kit/backend/screen_glyphs.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ TEST(Cp437, EveryByteRoundTrips) {
 TEST(Cp437, ControlCodesShowAsTheirPcGlyphs) {
   std::string controls;
   for (int c = 1; c < 0x20; ++c) controls += static_cast<char>(c);
-  EXPECT_EQ(kit::Cp437ToUtf8(controls), "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼");
+  EXPECT_EQ(kit::ScreenGlyphsUtf8(controls), "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼");
 }
 
 TEST(Cp437, UpperHalfAndSpecialCodes) {
-  EXPECT_EQ(kit::Cp437ToUtf8("\x7F\x80\x81\x9E\xB0\xC4\xCD\xDB\xE1\xE6\xF9\xFA\xFE"), "⌂Çü₧░─═█ßµ∙·■");
+  EXPECT_EQ(kit::ScreenGlyphsUtf8("\x7F\x80\x81\x9E\xB0\xC4\xCD\xDB\xE1\xE6\xF9\xFA\xFE"), "⌂Çü₧░─═█ßµ∙·■");
   EXPECT_EQ(kit::Cp437ToUnicode(0xFF), U'\u00A0');
-  EXPECT_EQ(kit::Cp437ToUtf8("Plain ASCII ~"), "Plain ASCII ~");
+  EXPECT_EQ(kit::ScreenGlyphsUtf8("Plain ASCII ~"), "Plain ASCII ~");
 }
 
 TEST(Cp437, CodePointsOutsideTheTableHaveNoByte) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/commands.h"
-#include "kit/controls.h"
+#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
 #include "role_colors.h"
 #include "support/headless_screen.h"

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
-#include "kit/headless_backend.h"
+#include "kit/backend/headless_backend.h"
 #include "kit/kit.h"
+#include "support/headless_screen.h"
 #include "support/temp_drive.h"
 
 namespace kit {
@@ -22,7 +23,6 @@ class FileDialogTest : public testing_support::DriveTest {
                           "DATA/SUB/A.TML", "DATA/EMPTY/README"}) {
       drive_.Write(f, "x");
     }
-    keys_ = &UseHeadless();
   }
 
   static std::string Field(FileDialog& d, int index) {
@@ -34,7 +34,8 @@ class FileDialogTest : public testing_support::DriveTest {
   // Runs the dialog, which must stay open until the final Esc.
   static void RunToEsc(FileDialog& d) { EXPECT_EQ(d.Run(), kCmdQuit); }
 
-  HeadlessBackend* keys_ = nullptr;
+  testing_support::HeadlessScreen screen_;
+  HeadlessBackend* keys_ = &screen_.Script();
 };
 
 TEST_F(FileDialogTest, StartsInTheMasksDirectoryWithItsPattern) {
@@ -114,6 +115,33 @@ TEST_F(FileDialogTest, ListErrorsAreReportedAndChangeNothing) {
   EXPECT_TRUE(List(d, kFiles).empty());
 }
 
+TEST_F(FileDialogTest, AListOverTheLimitIsCutAndReportedOnce) {
+  for (size_t i = 0; i <= kMaxListEntries; ++i) drive_.Write("MANY/F" + std::to_string(i) + ".TXT", "");
+  std::vector<std::pair<int, std::string>> reports;
+  const auto record = [&](int code, const std::string& m) { reports.emplace_back(code, m); };
+  const auto tooMany = std::make_pair(static_cast<int>(kErrTooManyFiles), std::string("Too many files"));
+
+  FileDialog d(kInterior, ColorSet{}, "C:\\MANY\\*.TXT");
+  d.SetErrorProc(record);
+  EXPECT_EQ(List(d, kFiles).size(), kMaxListEntries);
+  keys_->Press(Key::kEsc);
+  RunToEsc(d);
+  ASSERT_EQ(reports, std::vector{tooMany});
+  EXPECT_TRUE(d.IsShown());  // the report came over the dialog
+  keys_->Press(Key::kEsc);
+  RunToEsc(d);  // a later run of the same listing says nothing more
+  EXPECT_EQ(reports.size(), 1u);
+
+  // Changing into it from elsewhere says it too.
+  reports.clear();
+  FileDialog from(kInterior, ColorSet{}, "C:\\DATA\\*.*");
+  from.SetErrorProc(record);
+  keys_->Type("\\many\\*.txt").Press(Key::kEnter).Press(Key::kEsc);
+  RunToEsc(from);
+  EXPECT_EQ(reports, std::vector{tooMany});
+  EXPECT_EQ(List(from, kFiles).size(), kMaxListEntries);
+}
+
 TEST_F(FileDialogTest, EnterOnAnEmptyFileListDoesNothing) {
   FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\EMPTY\\*.TML");
   EXPECT_TRUE(List(d, kFiles).empty());
@@ -136,6 +164,29 @@ TEST_F(FileDialogTest, MovingInTheFileListCopiesTheNameAndEnterChoosesIt) {
 // The merge program binds Up and Down in the dialog table to its arrow
 // commands: the lists still move their highlight, elsewhere the arrows move
 // between controls.
+TEST_F(FileDialogTest, TheWheelOverAListFocusesAndMovesIt) {
+  for (int i = 0; i < 20; ++i) drive_.Write("LONG/F" + std::to_string(10 + i) + ".TXT", "");
+  FileDialog d(kInterior, ColorSet{}, "C:\\LONG\\*.TXT");
+  const auto wheel = [&](EventType t, int col, int row) {
+    keys_->Push(Event::Mouse(t, kInterior.x1 + col - 1, kInterior.y1 + row - 1));
+  };
+  wheel(EventType::kWheelDown, 5, 9);  // over the files list
+  wheel(EventType::kWheelDown, 5, 9);
+  keys_->Then([&] {
+    EXPECT_EQ(d.Current(), kFiles);
+    EXPECT_EQ(static_cast<PickList&>(d.At(kFiles)).Highlighted(), 6);
+    EXPECT_EQ(Field(d, kName), "F16.TXT");
+  });
+  wheel(EventType::kWheelUp, 5, 9);
+  keys_->Then([&] { EXPECT_EQ(Field(d, kName), "F13.TXT"); });
+  wheel(EventType::kWheelDown, 40, 8);  // over a button: nothing
+  wheel(EventType::kWheelDown, 25, 8);  // over the directories list
+  keys_->Then([&] { EXPECT_EQ(d.Current(), kDirs); });
+  keys_->Press(Key::kEsc);
+  RunToEsc(d);
+  EXPECT_EQ(static_cast<PickList&>(d.At(kFiles)).Highlighted(), 3);
+}
+
 TEST_F(FileDialogTest, TheArrowCommandsOfTheMergeProgramMoveInTheLists) {
   CommandTable& table = Commands(TableKind::kDialog);
   table.Bind(Key::kUp, kCmdArrowUp);

@@ -1,8 +1,8 @@
-#include "kit/headless_backend.h"
+#include "kit/backend/headless_backend.h"
 
 #include <gtest/gtest.h>
 
-#include "kit/console_backend.h"
+#include "kit/backend/console_backend.h"
 #include "kit/kit.h"
 #include "support/headless_screen.h"
 

@@ -29,7 +29,7 @@ using testing_support::FindText;
 using testing_support::RowText;
 
 constexpr kit::Rect kInterior{10, 4, 70, 22};  // frame (9,3)-(71,23), 63 wide
-constexpr kit::HelpFrameColours kMarks{0x11, 0x12, 0x13, 0x14};
+constexpr kit::HelpFrameColors kMarks{0x11, 0x12, 0x13, 0x14};
 const uint8_t kSel = RoleAttr(Role::kSelXref), kXref = RoleAttr(Role::kXref);
 
 // Topic 1's line: "Second" at column 14, "the third" at 25, "one" 39, "two"
@@ -111,9 +111,9 @@ TEST_F(HelpWindowTest, CreationChecksTheFile) {
   huge[6] = huge[7] = '\xFF';  // a text buffer larger than one block
   const Case cases[] = {
       {"sound", good, 0},
-      {"wrong identifier", badId, kit::kHelpBadIdentifier},
+      {"wrong identifier", badId, helpfile::kHelpBadIdentifier},
       {"shorter than the header", good.substr(0, 20), 100},
-      {"too big for memory", huge, kit::kHelpNoMemory},
+      {"too big for memory", huge, helpfile::kHelpNoMemory},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Open(c.bytes).Status(), c.status) << c.what;
@@ -228,18 +228,18 @@ TEST_F(HelpWindowTest, TheTopicIndexListsNamesInColumnsOfTheNameWidth) {
 
 TEST_F(HelpWindowTest, MissingTopicsAreReportedAndChangeNothing) {
   kit::HelpWindow& w = Open(Compile(kBasic));
-  EXPECT_EQ(w.ShowTopic(4), kit::kHelpNoTopic);
+  EXPECT_EQ(w.ShowTopic(4), helpfile::kHelpNoTopic);
   EXPECT_EQ(w.ShownTopic(), -1);
   ASSERT_EQ(w.ShowTopic(1), 0);
   Script().Press(Key::kEsc);
   w.Process();
   const auto shown = AllCells();
   for (int topic : {4, 6, -1, 70000}) {
-    EXPECT_EQ(w.ShowTopic(topic), kit::kHelpNoTopic) << topic;
+    EXPECT_EQ(w.ShowTopic(topic), helpfile::kHelpNoTopic) << topic;
     EXPECT_EQ(w.ShownTopic(), 1);
     EXPECT_EQ(AllCells(), shown) << topic;
   }
-  EXPECT_EQ(errors_, std::vector<int>(5, kit::kHelpNoTopic));
+  EXPECT_EQ(errors_, std::vector<int>(5, helpfile::kHelpNoTopic));
 
   // Without an error procedure the error stops the window.
   w.SetErrorProc(nullptr);
@@ -249,11 +249,11 @@ TEST_F(HelpWindowTest, MissingTopicsAreReportedAndChangeNothing) {
 
 TEST_F(HelpWindowTest, WithoutIndexEntriesF1DoesNothingAndTopicZeroIsMissing) {
   kit::HelpWindow& w = Open(Compile(".topic 1 Alone\n|a\n"));
-  EXPECT_EQ(w.ShowTopic(0), kit::kHelpNoTopic);
+  EXPECT_EQ(w.ShowTopic(0), helpfile::kHelpNoTopic);
   ASSERT_EQ(w.ShowTopic(1), 0);
   Script().Press(Key::kF1).Then([] { ExpectTitle(" Alone "); }).Press(Key::kEsc);
   EXPECT_EQ(Run(), kit::kCmdQuit);
-  EXPECT_EQ(errors_, std::vector<int>{kit::kHelpNoTopic});
+  EXPECT_EQ(errors_, std::vector<int>{helpfile::kHelpNoTopic});
 }
 
 TEST_F(HelpWindowTest, PlainHelpGoesPageByPageAndShowsTwentyPages) {
@@ -270,6 +270,11 @@ TEST_F(HelpWindowTest, PlainHelpGoesPageByPageAndShowsTwentyPages) {
       })
       .Press(Key::kDown)
       .Then([] { EXPECT_EQ(Line(4), "L2"); })
+      .Push(kit::Event::Mouse(kit::EventType::kWheelDown, 40, 10))  // three lines a turn
+      .Then([] { EXPECT_EQ(Line(4), "L5"); })
+      .Push(kit::Event::Mouse(kit::EventType::kWheelUp, 40, 10))
+      .Push(kit::Event::Mouse(kit::EventType::kWheelUp, 40, 10))
+      .Then([] { EXPECT_EQ(Line(4), "L1"); })
       .Press(Key::kEnd)
       .Then([] { EXPECT_EQ(Line(22), "L30"); })
       .Press(Key::kHome)

@@ -103,7 +103,9 @@ TEST_F(MenuTest, EntriesSeparatorsAndHotLettersAreDrawnInTheirRoles) {
 
   EXPECT_EQ(RowText(5, 16, 41), " Create                   ");
   EXPECT_EQ(AttrAt(16, 5), RoleAttr(Role::kSelItem));  // the bar spans the width
-  EXPECT_EQ(AttrAt(17, 5), RoleAttr(Role::kSelItem));  // hot letter inside the bar
+  // The hot letter inside the bar: its own colour on the bar's background.
+  EXPECT_EQ(AttrAt(17, 5), (RoleAttr(Role::kSelItem) & 0xF0) | (RoleAttr(Role::kHighItem) & 0x0F));
+  EXPECT_EQ(AttrAt(18, 5), RoleAttr(Role::kSelItem));
   EXPECT_EQ(AttrAt(41, 5), RoleAttr(Role::kSelItem));
   EXPECT_EQ(AttrAt(17, 6), RoleAttr(Role::kHighItem));  // O
   EXPECT_EQ(AttrAt(18, 6), RoleAttr(Role::kText));

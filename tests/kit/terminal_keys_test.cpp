@@ -1,4 +1,4 @@
-#include "kit/terminal_keys.h"
+#include "kit/backend/terminal_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,10 @@ TEST(TerminalKeys, SequencesDecodeToTheirEvents) {
       {"\x1B[M +%", Event::Mouse(EventType::kMouseDown, 11, 5)},  // legacy: bytes offset by 32
       {"\x1B[M#+%", Event::Mouse(EventType::kMouseUp, 11, 5)},
       {"\x1B[M\"+%", Event::Mouse(EventType::kMouseRight, 11, 5)},
+      {"\x1B[<64;10;7M", Event::Mouse(EventType::kWheelUp, 10, 7)},
+      {"\x1B[<65;10;7M", Event::Mouse(EventType::kWheelDown, 10, 7)},
+      {"\x1B[<80;10;7M", Event::Mouse(EventType::kWheelUp, 10, 7)},  // with Ctrl
+      {"\x1B[Ma+%", Event::Mouse(EventType::kWheelDown, 11, 5)},
   };
   for (const Case& c : cases) {
     const std::string bytes = c.bytes;
@@ -94,7 +98,7 @@ TEST(TerminalKeys, SequencesDecodeToTheirEvents) {
 // Reports and keys the programs have no use for are used up whole and give nothing.
 TEST(TerminalKeys, UnknownInputIsSwallowedWhole) {
   const char* cases[] = {
-      "\x1B[<64;10;10M",  // wheel
+      "\x1B[<66;10;10M",  // wheel left
       "\x1B[<35;10;10M",  // motion without a button
       "\x1B[<1;10;10M",   // middle button
       "\x1B[I",           // focus in

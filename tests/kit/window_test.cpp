@@ -278,7 +278,10 @@ class DragTest : public WindowTest {
   // Feeds scripted mouse events to the window, as a modal loop would.
   int Feed() {
     int code = 0;
-    while (Script().Pending() > 0) w.HandleFrameMouse(kit::ReadEvent(), &code);
+    while (Script().Pending() > 0) {
+      const std::optional<int> hot = w.HandleFrameMouse(kit::ReadEvent());
+      if (hot.value_or(0) != 0) code = *hot;
+    }
     return code;
   }
 
@@ -318,10 +321,8 @@ TEST_F(DragTest, DraggingStopsAtTheMoveLimitsAndTheScreenEdges) {
 TEST_F(DragTest, OtherHotSpotsReportTheirCodeAndPlainCellsAreNotUsed) {
   Script().Click(13, 9);
   EXPECT_EQ(Feed(), kit::kHotClose);
-  int code = 0;
-  EXPECT_FALSE(w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDown, 15, 7), &code));
-  EXPECT_FALSE(w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDrag, 16, 7), &code));
-  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDown, 15, 7)).has_value());
+  EXPECT_FALSE(w.HandleFrameMouse(kit::Event::Mouse(kit::EventType::kMouseDrag, 16, 7)).has_value());
   EXPECT_EQ(w.Interior(), kBox);
 }
 

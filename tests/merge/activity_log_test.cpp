@@ -1,10 +1,15 @@
 #include "merge/activity_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <regex>
 
 #include <gtest/gtest.h>
 
-#include "dos/file.h"
+#include "dos/attributes.h"
+#include "dos/host_fs.h"
 #include "merge_fixture.h"
 
 namespace merge {
@@ -52,6 +57,17 @@ TEST_F(ActivityLogTest, EndOfFileMarkInTheLast128BytesIsCut) {
   }
 }
 
+TEST_F(ActivityLogTest, ALogThatIsAPipeGetsEachLine) {
+  ASSERT_EQ(mkfifo(drive_.Host("PIPE.LOG").c_str(), 0644), 0);
+  const int reader = open(drive_.Host("PIPE.LOG").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(AppendLine("C:\\PIPE.LOG", "to a logger"));
+  char got[32] = {};
+  EXPECT_EQ(read(reader, got, sizeof got - 1), 13);
+  EXPECT_STREQ(got, "to a logger\r\n");
+  close(reader);
+}
+
 TEST_F(ActivityLogTest, SwitchedOffTouchesNothing) {
   Configuration.UseActivityLog = false;
   Configuration.LogFileName = "C:\\NODIR\\X.LOG";
@@ -69,6 +85,9 @@ TEST_F(ActivityLogTest, UnusableLogFileEndsTheProgram) {
   Configuration.LogFileName = "C:\\RO.LOG";
   EXPECT_EXIT(LogActivity("start"), testing::ExitedWithCode(5), "Runtime error 5");
   EXPECT_EQ(drive_.Read("RO.LOG"), "old\r\n");
+  Configuration.LogFileName = "C:\\FULL.LOG";
+  EXPECT_EXIT((dos::FailWritesAfter(0), LogActivity("start")), testing::ExitedWithCode(101),
+              "Runtime error 101: disk write error \\(C:\\\\FULL.LOG\\)");
 }
 
 }  // namespace

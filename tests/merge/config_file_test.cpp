@@ -1,11 +1,14 @@
 #include "merge/config_file.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "dos/attributes.h"
 #include "merge_fixture.h"
-#include "dos/file.h"
+#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -41,11 +44,10 @@ class ConfigFileTest : public MergeTest {
 };
 
 TEST_F(ConfigFileTest, FirstStartAnnouncesAndCreatesTheFile) {
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   ReadConfiguration();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                "Information: The file C:\\TAMLET.INI could not be found!  "
-                "Tamlet will create a new one for you."),
+  EXPECT_NE(boxes.Take().find("Information: The file C:\\TAMLET.INI could not be found!  "
+                                "Tamlet will create a new one for you."),
             std::string::npos);
   EXPECT_EQ(drive_.Read("TAMLET.INI"), kDefaultFile);
   EXPECT_TRUE(Configuration == Defaults());
@@ -73,6 +75,8 @@ TEST_F(ConfigFileTest, ExplodeDelayForms) {
   Read("ExplodeDelay=-1");
   WriteConfiguration();
   EXPECT_NE(drive_.Read("TAMLET.INI").find("\r\nExplodeDelay=65535\r\n"), std::string::npos);
+  ReadConfiguration();  // what was written reads back
+  EXPECT_EQ(Configuration.ExplodeDelay, 65535);
 }
 
 TEST_F(ConfigFileTest, ValueRules) {
@@ -112,6 +116,18 @@ TEST_F(ConfigFileTest, ValueRules) {
        }},
       {"Ctrl-Z ends the file", "FieldDelimiter=;\x1A\r\nNumSubstitute=%",
        [](ConfigurationRecord& c) { c.FieldDelimiter = ';'; }},
+      {"LF-only lines", "[OPTIONS]\nFieldDelimiter=;\nNumSubstitute=%\n",
+       [](ConfigurationRecord& c) {
+         c.FieldDelimiter = ';';
+         c.NumSubstitute = '%';
+       }},
+      {"CR LF, LF and a lone CR mixed", "FieldDelimiter=;\r\nNumSubstitute=%\nPadCharacter=_\rExplodeDelay=9",
+       [](ConfigurationRecord& c) {
+         c.FieldDelimiter = ';';
+         c.NumSubstitute = '%';
+         c.PadCharacter = '_';
+         c.ExplodeDelay = 9;
+       }},
   };
   for (const Case& c : cases) {
     ConfigurationRecord expected = Defaults();
@@ -141,6 +157,27 @@ TEST_F(ConfigFileTest, HandEditedFileIsNormalisedOnWrite) {
   EXPECT_EQ(drive_.Read("TAMLET.INI"), expected);
 }
 
+TEST_F(ConfigFileTest, FileIsRewrittenOnlyWhenItsBytesChange) {
+  const auto inode = [this] {
+    struct stat st {};
+    EXPECT_EQ(stat(drive_.Host("TAMLET.INI").c_str(), &st), 0);
+    return st.st_ino;
+  };
+  drive_.Write("TAMLET.INI", kDefaultFile);
+  const ino_t original = inode();
+  ReadConfiguration();
+  WriteConfiguration();
+  EXPECT_EQ(inode(), original);  // not replaced
+
+  std::string sameSize = kDefaultFile;
+  sameSize.replace(sameSize.find("=TRUE"), 5, "=true");
+  drive_.Write("TAMLET.INI", sameSize);
+  ReadConfiguration();
+  WriteConfiguration();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), kDefaultFile);
+  EXPECT_NE(inode(), original);
+}
+
 TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
   drive_.Write("TAMLET.INI", "old");
   ASSERT_EQ(dos::SetAttributes("C:\\TAMLET.INI", dos::kAttrReadOnly), 0);
@@ -152,10 +189,9 @@ TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
 TEST_F(ConfigFileTest, FileThatCannotBeCreatedIsReportedAndTheProgramGoesOn) {
   SetConfigurationDefaults();
   ConfigFileName = "C:\\NODIR\\TAMLET.INI";
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   WriteConfiguration();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                "Error!: The file C:\\NODIR\\TAMLET.INI could not be opened."),
+  EXPECT_NE(boxes.Take().find("Error!: The file C:\\NODIR\\TAMLET.INI could not be opened."),
             std::string::npos);
   EXPECT_FALSE(drive_.Exists("NODIR"));
   EXPECT_TRUE(Configuration == Defaults());

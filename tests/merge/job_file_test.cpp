@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dos/file.h"
+#include "dos/attributes.h"
+#include "dos/devices.h"
 #include "merge_fixture.h"
+#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -94,8 +96,15 @@ TEST_F(JobFileTest, KeyRules) {
        [](JobSettingsRecord& j) { j.InputName = "\x8ET\x45.TXT"; }},
       {"CR alone ends a line", "InputName=a\rOutputName=b",
        [](JobSettingsRecord& j) { j.InputName = "A"; j.OutputName = "B"; }},
-      {"LF alone is ordinary", "InputName=a\nOutputName=b",
-       [](JobSettingsRecord& j) { j.InputName = "A\nOUTPUTNAME=B"; }},
+      {"LF alone ends a line", "InputName=a\nOutputName=b\n",
+       [](JobSettingsRecord& j) { j.InputName = "A"; j.OutputName = "B"; }},
+      {"CR LF, LF and CR mixed", "InputName=a\r\nOutputName=b\nPadCharacter=_\rNumSubstitute=%",
+       [](JobSettingsRecord& j) {
+         j.InputName = "A";
+         j.OutputName = "B";
+         j.PadCharacter = '_';
+         j.NumSubstitute = '%';
+       }},
       {"Ctrl-Z ends the file", "InputName=a\r\n\x1AOutputName=b",
        [](JobSettingsRecord& j) { j.InputName = "A"; }},
       {"NUL bytes", "\0\0InputName=a\0b\r\n"s,
@@ -133,16 +142,15 @@ TEST_F(JobFileTest, MissingJobFileIsReportedAndChangesNothing) {
   JobSettings.JobFileName = "C:\\NONE.TML";
   JobSettings.Description1 = "kept";
   const JobSettingsRecord before = JobSettings;
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   LoadJob();
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = boxes.Take();
   EXPECT_NE(err.find("Error!: The file C:\\NONE.TML could not be found!"), std::string::npos) << err;
   EXPECT_TRUE(JobSettings == before);
   drive_.Write("DIR.TML/X", "");  // a directory is not a job file
   JobSettings.JobFileName = "C:\\DIR.TML";
-  testing::internal::CaptureStderr();
   LoadJob();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be found!"), std::string::npos);
+  EXPECT_NE(boxes.Take().find("could not be found!"), std::string::npos);
 }
 
 TEST_F(JobFileTest, SaveAndLoadReproduceTheJob) {
@@ -199,27 +207,43 @@ TEST_F(JobFileTest, SaveReplacesAReadOnlyJobFile) {
   drive_.Write("RO.TML", "old");
   ASSERT_EQ(dos::SetAttributes("C:\\RO.TML", dos::kAttrReadOnly), 0);
   JobSettings.JobFileName = "C:\\RO.TML";
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   SaveJob();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(boxes.Take(), "");
   EXPECT_EQ(drive_.Read("RO.TML"), kNewJobFile);
 }
 
 TEST_F(JobFileTest, SaveThatCannotCreateTheFileSaysSoAndWritesNothing) {
   JobSettings.JobFileName = "C:\\NODIR\\X.TML";
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   SaveJob();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                "Error!: The file C:\\NODIR\\X.TML could not be opened."),
+  EXPECT_NE(boxes.Take().find("Error!: The file C:\\NODIR\\X.TML could not be opened."),
             std::string::npos);
   EXPECT_FALSE(drive_.Exists("NODIR"));
 
   drive_.Write("ADIR.TML/KEEP", "keep");  // a directory of that name survives
   JobSettings.JobFileName = "C:\\ADIR.TML";
-  testing::internal::CaptureStderr();
   SaveJob();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be opened."), std::string::npos);
+  EXPECT_NE(boxes.Take().find("could not be opened."), std::string::npos);
   EXPECT_EQ(drive_.Read("ADIR.TML/KEEP"), "keep");
+}
+
+TEST_F(JobFileTest, AJobFileNamedConIsRefusedWhileTheMenusHoldTheScreen) {
+  dos::SetConsoleHeld(true);
+  JobSettings.JobFileName = "C:\\CON.TML";
+  JobSettings.Description1 = "kept";
+  const JobSettingsRecord before = JobSettings;
+  testing_support::BoxRecorder boxes;
+  LoadJob();
+  EXPECT_NE(boxes.Take().find(
+                "Error!: The file C:\\CON.TML is the console, which only batch mode can use!"),
+            std::string::npos);
+  EXPECT_TRUE(JobSettings == before);
+  SaveJob();
+  EXPECT_NE(boxes.Take().find("Error!: The file C:\\CON.TML could not be opened."),
+            std::string::npos);
+  dos::SetConsoleHeld(false);
+  EXPECT_FALSE(drive_.Exists("CON.TML"));
 }
 
 // Writes beyond 100 bytes fail, as on a full disk.

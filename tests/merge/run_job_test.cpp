@@ -2,12 +2,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
-#include "dos/file.h"
+#include "dos/attributes.h"
+#include "dos/devices.h"
+#include "dos/host_fs.h"
+#include "dos/located_file.h"
 #include "merge_fixture.h"
+#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -33,6 +41,13 @@ class RunJobTest : public MergeTest {
     RunJob();
     JobSettings = saved;
     return drive_.Read("O.TXT");
+  }
+
+  std::vector<std::string> HostFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.root())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 };
 
@@ -61,7 +76,8 @@ TEST_F(RunJobTest, FieldsArePaddedAndCut) {
       {"no markers, stops at Ctrl-Z", "plain\r\ntext\x1A***", "x", "plain\r\ntext", {}},
       {"NUL bytes pass through", "a\0***\0b"s, "x\0y\r\n"s, "a\0x\0y\0b"s, {}},
       {"Ctrl-Z ends the data", "* *;", "a\r\n\x1A" "b\r\n", "a  ;", {}},
-      {"LF alone is ordinary in data", "*** ### ***;", "ab\ncd\nef", "ab\n        ;", {}},
+      {"LF alone ends a data line", "*** ### ***;", "ab\ncd\nef", "ab   cd ef ;", {}},
+      {"CR LF, LF and CR mixed in data", "* * * * *;", "a\r\nb\nc\rd\n\ne", "a b c d  ;", {}},
       {"long data line is cut to 255", std::string(300, '*') + "|*|",
        std::string(300, 'v') + "\r\nw\r\n", std::string(255, 'v') + std::string(45, ' ') + "|w|", {}},
       {"run longer than 255 padded fully", std::string(300, '*') + "|" + std::string(300, '#') + "|",
@@ -139,19 +155,17 @@ TEST_F(RunJobTest, MissingFilesAreLoggedAndShownOnlyInteractively) {
   drive_.Write("O.TXT", "untouched");
   drive_.Write("D.TXT", "a");
   BatchMode = true;
-  testing::internal::CaptureStderr();
+  testing_support::BoxRecorder boxes;
   RunJob();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(boxes.Take(), "");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The background file C:\\T.BBS does not exist!"}));
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
 
   BatchMode = false;
   drive_.Write("T.BBS", "*");
   JobSettings.InputName = "C:\\NONE.TXT";
-  testing::internal::CaptureStderr();
   RunJob();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                "Error!: The input file C:\\NONE.TXT does not exist!"),
+  EXPECT_NE(boxes.Take().find("Error!: The input file C:\\NONE.TXT does not exist!"),
             std::string::npos);
   EXPECT_EQ(LogMessages().back(), "The input file C:\\NONE.TXT does not exist!");
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
@@ -172,20 +186,66 @@ TEST_F(RunJobTest, OutputThatIsAnInputFileIsNeverTruncated) {
   for (const Case& c : cases) {
     JobSettings.OutputName = c.output;
     BatchMode = false;
-    testing::internal::CaptureStderr();
+    testing_support::BoxRecorder boxes;
     RunJob();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string("Error!: ") + c.message),
+    EXPECT_NE(boxes.Take().find(std::string("Error!: ") + c.message),
               std::string::npos)
         << c.output;
     EXPECT_EQ(LogMessages().back(), c.message);
     BatchMode = true;
-    testing::internal::CaptureStderr();
     RunJob();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(boxes.Take(), "");
   }
   EXPECT_EQ(drive_.Read("T.BBS"), "template *\r\n");
   EXPECT_EQ(drive_.Read("D.TXT"), "data\r\n");
   EXPECT_EQ(LogMessages().size(), 4u);  // no run was started
+}
+
+// What a run looks up, by full DOS name; and a change of the host made
+// right after the output's lookup, between the job's checks and its opens.
+std::map<std::string, int> lookups;
+std::function<void()> afterOutputLookup;
+
+void CountLookup(const std::string& fullName) {
+  ++lookups[fullName];
+  if (fullName == "C:\\O.TXT" && afterOutputLookup) std::exchange(afterOutputLookup, nullptr)();
+}
+
+class LookupTest : public RunJobTest {
+ protected:
+  void SetUp() override {
+    RunJobTest::SetUp();
+    lookups.clear();
+    dos::WatchLookups(&CountLookup);
+  }
+  void TearDown() override {
+    dos::WatchLookups(nullptr);
+    afterOutputLookup = nullptr;
+  }
+};
+
+TEST_F(LookupTest, ARunLooksEachOfItsNamesUpOnce) {
+  EXPECT_EQ(Merge("[***]", "abc\r\n"), "[abc]");
+  EXPECT_EQ(lookups["C:\\T.BBS"], 1);
+  EXPECT_EQ(lookups["C:\\D.TXT"], 1);
+  EXPECT_EQ(lookups["C:\\O.TXT"], 1);
+}
+
+// Between the checks and the opens the names come to mean other files: the
+// template's name is taken by a second host file (looked up afresh it would
+// name neither), and a link that would make the output name the data file
+// appears. The run reads and writes the files it checked.
+TEST_F(LookupTest, ANameThatChangesAfterItsCheckCannotSwapTheFileOpened) {
+  drive_.Write("t.bbs", "[***]");
+  drive_.Write("D.TXT", "abc\r\n");
+  afterOutputLookup = [this] {
+    drive_.Write("T.BBS", "other ***");
+    ASSERT_EQ(symlink("D.TXT", drive_.Host("o.txt").c_str()), 0);
+  };
+  RunJob();
+  EXPECT_EQ(drive_.Read("O.TXT"), "[abc]");
+  EXPECT_EQ(drive_.Read("D.TXT"), "abc\r\n");
+  EXPECT_EQ(LogMessages().back(), "Tamlet Process Completed.");
 }
 
 TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
@@ -200,6 +260,54 @@ TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(drive_.Read("RO.TXT"), "old");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
                                                      "Tamlet Process Started."}));
+}
+
+TEST_F(RunJobTest, NulTakesTheOutputAndGivesNothingToRead) {
+  drive_.Write("T.BBS", "[***]");
+  drive_.Write("D.TXT", "abc\r\n");
+  Configuration.LogFileName = "C:\\NUL.LOG";  // a log nobody keeps
+  JobSettings.OutputName = "nul";
+  RunJob();
+  JobSettings.OutputName = "C:\\O.TXT";
+  JobSettings.BackgroundName = "C:\\NUL";
+  JobSettings.PreFileCode = "pre";
+  RunJob();
+  EXPECT_EQ(drive_.Read("O.TXT"), "pre");
+  JobSettings.BackgroundName = "C:\\T.BBS";
+  JobSettings.InputName = "NUL.TXT";
+  RunJob();
+  EXPECT_EQ(drive_.Read("O.TXT"), "pre[   ]");
+  EXPECT_EQ(std::vector<std::string>({"D.TXT", "O.TXT", "T.BBS"}), HostFiles());
+}
+
+TEST_F(RunJobTest, ConHeldByTheMenusIsRefusedBeforeAnythingOpens) {
+  drive_.Write("T.BBS", "*");
+  drive_.Write("D.TXT", "a");
+  dos::SetConsoleHeld(true);
+  for (std::string* name : {&JobSettings.BackgroundName, &JobSettings.InputName, &JobSettings.OutputName}) {
+    const std::string saved = *name;
+    *name = "C:\\CON";
+    testing_support::BoxRecorder boxes;
+    RunJob();
+    EXPECT_NE(boxes.Take().find("is the console, which only batch mode can use!"),
+              std::string::npos);
+    *name = saved;
+  }
+  dos::SetConsoleHeld(false);
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "The background file C:\\CON is the console, which only batch mode can use!",
+                               "The input file C:\\CON is the console, which only batch mode can use!",
+                               "The output file C:\\CON is the console, which only batch mode can use!",
+                           }));
+  EXPECT_FALSE(drive_.Exists("O.TXT"));
+}
+
+TEST_F(RunJobTest, ARefusedDeviceAsOutputEndsTheProgramAsAnyUnusableOutput) {
+  drive_.Write("T.BBS", "*");
+  drive_.Write("D.TXT", "a");
+  JobSettings.OutputName = "C:\\LPT1.TXT";
+  EXPECT_EXIT(RunJob(), testing::ExitedWithCode(152), "Runtime error 152: drive not ready \\(C:\\\\LPT1.TXT\\)");
+  EXPECT_EQ(std::vector<std::string>({"D.TXT", "T.BBS", "TAMLET.LOG"}), HostFiles());
 }
 
 TEST_F(RunJobTest, ReadErrorOfTheDataFileEndsTheProgram) {

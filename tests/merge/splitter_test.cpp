@@ -15,11 +15,12 @@ std::vector<std::string> Fields(const std::string& record, char separator = ',',
   DelimiterSpec spec;
   spec.FieldDelimiter = separator;
   spec.Trim = trim;
-  std::vector<std::string> fields(1);
-  ExtractField(record, 1, 255, &spec, &fields.back());
+  std::string_view field;
+  ExtractField(record, 1, 255, &spec, &field);
+  std::vector<std::string> fields{std::string(field)};
   while (spec.NextPosition != 0 && fields.size() < 300) {
-    fields.emplace_back();
-    NextField(record, 255, &spec, &fields.back());
+    NextField(record, 255, &spec, &field);
+    fields.emplace_back(field);
   }
   return fields;
 }
@@ -64,7 +65,7 @@ TEST(Splitter, TrimOption) {
 
 TEST(Splitter, NextPositionAfterEachField) {
   DelimiterSpec spec;
-  std::string field;
+  std::string_view field;
   ExtractField("a,bb,c", 1, 255, &spec, &field);
   EXPECT_EQ(spec.NextPosition, 3);
   NextField("a,bb,c", 255, &spec, &field);
@@ -77,7 +78,7 @@ TEST(Splitter, NextPositionAfterEachField) {
 
 TEST(Splitter, ExtractFieldByNumberAndLength) {
   DelimiterSpec spec;
-  std::string field = "stale";
+  std::string_view field = "stale";
   ExtractField("a,bcdef,g", 2, 3, &spec, &field);
   EXPECT_EQ(field, "bcd");
   EXPECT_EQ(spec.NextPosition, 9);
@@ -93,7 +94,7 @@ TEST(Splitter, ExtractFieldByNumberAndLength) {
 TEST(Splitter, NextFieldBeyondTheRecordIsNothing) {
   DelimiterSpec spec;
   spec.NextPosition = 9;
-  std::string field = "stale";
+  std::string_view field = "stale";
   NextField("abc", 255, &spec, &field);
   EXPECT_EQ(field, "");
   EXPECT_EQ(spec.NextPosition, 0);

@@ -12,7 +12,7 @@
 
 #include "dialogs/palettes.h"
 #include "dialogs/select_file.h"
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 #include "screens/job_settings_dialog.h"
 #include "screens_fixture.h"
 
@@ -57,13 +57,13 @@ class HelpTest : public ScreensTest {
   }
 
   std::string shipped_;
-  kit::HelpFile file_;
+  helpfile::HelpFile file_;
 };
 
 TEST_F(HelpTest, F1InTheJobSettingsDialogWalksTopicsAndGivesTheDialogBack) {
   ASSERT_EQ(file_.LoadTopic(10), 0);
   std::vector<std::string> targets;
-  for (const kit::HelpReference& ref : file_.CurrentTopic().references) {
+  for (const helpfile::HelpReference& ref : file_.CurrentTopic().references) {
     if (ref.topic != 10) targets.push_back(file_.TopicName(ref.topic));
   }
   merge::NewJob();

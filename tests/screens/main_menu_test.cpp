@@ -1,8 +1,6 @@
 // The backdrop, the main menu and its Settings submenu, walked with keys.
 #include "screens/main_menu.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "merge/job_settings.h"
 #include "screens/tamlet_backdrop.h"
 #include "screens_fixture.h"
+#include "support/golden.h"
 
 namespace screens_test {
 namespace {
@@ -22,13 +21,6 @@ using testing_support::CharAt;
 constexpr int kCreateRow = 6, kDeleteRow = 10, kSettingsRow = 12, kAboutRow = 14;
 constexpr uint8_t kSelectedEntry = 0x0E;
 constexpr uint8_t kDarkEdge = 0x10, kLightEdge = 0x19;
-
-std::string ReadGolden(const std::string& name) {
-  std::ifstream in(std::string(TAMLET_SOURCE_DIR) + "/tests/screens/golden/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One line per row, two hex digits per cell.
 std::string AttributeMap() {
@@ -60,8 +52,8 @@ class MainMenuTest : public ScreensTest {
 
 TEST_F(MainMenuTest, FirstScreenIsTheBackdropWithTheMenu) {
   Script().Then([] {
-    EXPECT_EQ(testing_support::Snapshot() + "\n", ReadGolden("first_screen.txt"));
-    EXPECT_EQ(AttributeMap(), ReadGolden("first_screen.attr"));
+    testing_support::ExpectGolden(testing_support::Snapshot() + "\n", "screens/golden/first_screen.txt");
+    testing_support::ExpectGolden(AttributeMap(), "screens/golden/first_screen.attr");
   });
   screens::ShowBackdrop();
   RunMenu();
@@ -92,9 +84,38 @@ TEST_F(MainMenuTest, SettingsSubmenuIsAttachedWithDarkRightAndBottomEdges) {
     for (int row = 11; row <= 13; ++row) EXPECT_EQ(AttrAt(66, row), kDarkEdge) << row;
     EXPECT_EQ(CharAt(66, 12), 0xB3);  // │
     EXPECT_EQ(AttrAt(50, 11), kLightEdge);
+    // The highlighted entry's hot letter: white on the bar, not the bar's yellow.
+    EXPECT_EQ(AttrAt(44, 12), 0x0F);
+    EXPECT_EQ(AttrAt(45, 12), kSelectedEntry);
+    EXPECT_EQ(AttrAt(44, 13), 0x1F);
   });
   Script().Press(Key::kEsc);
   RunMenu();
+}
+
+// Without colours (NO_COLOR, a terminal of none) the highlight, the focused
+// button and every hot letter stay apart.
+TEST_F(MainMenuTest, WithoutColoursFocusSelectionAndHotLettersStayVisible) {
+  static constexpr uint8_t kPlain = 0x07, kReverse = 0x70, kHot = 0x09, kHotOnBar = 0x79;
+  Script().SetMonochrome(true);
+  Script().Then([] {
+    EXPECT_EQ(AttrAt(18, kCreateRow), kReverse);
+    EXPECT_EQ(AttrAt(17, kCreateRow), kHotOnBar);
+    EXPECT_EQ(AttrAt(17, kCreateRow + 2), kHot);  // the O of Open
+    EXPECT_EQ(AttrAt(18, kCreateRow + 2), kPlain);
+  });
+  Script().Type("x").Then([] {
+    const auto yes = testing_support::FindText("Yes"), no = testing_support::FindText("No ");
+    ASSERT_TRUE(yes && no);
+    EXPECT_EQ(AttrAt(yes->col, yes->row), kHot);  // Y, on the focused button
+    EXPECT_EQ(AttrAt(yes->col + 1, yes->row), kReverse);
+    EXPECT_EQ(AttrAt(no->col, no->row), kHot);
+    EXPECT_EQ(AttrAt(no->col + 1, no->row), kPlain);
+  });
+  Script().Press(Key::kEnter);
+  screens::ShowBackdrop();
+  screens::RunMainMenu();
+  EXPECT_EQ(Script().Pending(), 0u);
 }
 
 // Keys at the top level and what they lead to.

@@ -7,7 +7,6 @@
 
 #include "merge/config_file.h"
 #include "app/program_paths.h"
-#include "kit/kit.h"
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
@@ -27,7 +26,6 @@ class ScreensTest : public testing_support::DriveTest {
  protected:
   void SetUp() override {
     unsetenv("TAMLET");
-    script_ = &kit::UseHeadless();
     merge::BatchMode = false;
     merge::JobSettings = {};
     app::SetProgramPaths();
@@ -35,12 +33,10 @@ class ScreensTest : public testing_support::DriveTest {
     merge::WriteConfiguration();
     screens::InstallProgramCommands();
   }
-  void TearDown() override { kit::ShutdownKit(); }
-
-  kit::HeadlessBackend& Script() { return *script_; }
+  kit::HeadlessBackend& Script() { return screen_.Script(); }
 
  private:
-  kit::HeadlessBackend* script_ = nullptr;
+  testing_support::HeadlessScreen screen_;
 };
 
 }  // namespace screens_test

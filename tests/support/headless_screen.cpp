@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "dos/cp437.h"
-#include "kit/cell_screen.h"
+#include "kit/backend/cell_screen.h"
+#include "kit/backend/screen_glyphs.h"
 #include "kit/kit.h"
 
 namespace kit {
@@ -28,7 +29,7 @@ HeadlessScreen::~HeadlessScreen() { kit::ShutdownKit(); }
 
 std::string RowText(int row) { return kit::Screen().Utf8Row(row); }
 
-std::string RowText(int row, int c1, int c2) { return kit::Cp437ToUtf8(kit::Screen().Text(row, c1, c2)); }
+std::string RowText(int row, int c1, int c2) { return kit::ScreenGlyphsUtf8(kit::Screen().Text(row, c1, c2)); }
 
 uint8_t CharAt(int col, int row) { return kit::Screen().At(col, row).ch; }
 
@@ -53,10 +54,10 @@ std::string Snapshot() {
   return out;
 }
 
-std::optional<ScreenPos> FindText(std::string_view utf8) {
+std::optional<ScreenPos> FindText(std::string_view utf8, const kit::CellScreen& screen) {
   const std::string needle = Utf8ToCp437(utf8);
   for (int row = 1; row <= kit::kScreenRows; ++row) {
-    const size_t at = kit::Screen().Text(row).find(needle);
+    const size_t at = screen.Text(row).find(needle);
     if (at != std::string::npos) return ScreenPos{static_cast<int>(at) + 1, row};
   }
   return std::nullopt;

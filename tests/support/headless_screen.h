@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/cell_screen.h"
-#include "kit/headless_backend.h"
+#include "kit/backend/cell_screen.h"
+#include "kit/backend/headless_backend.h"
+#include "kit/kit.h"
 
 namespace kit {
 // Failure messages show a cell as its byte and attribute, a rectangle as its corners.
@@ -56,8 +57,9 @@ uint8_t AttrAt(int col, int row);
 std::vector<kit::Cell> AllCells();
 // The 25 rows joined by '\n', trailing blanks of each row removed.
 std::string Snapshot();
-// Top-most, left-most place where the text stands on one row.
-std::optional<ScreenPos> FindText(std::string_view utf8);
+// Top-most, left-most place where the text stands on one row of the screen,
+// or of a copy of it kept earlier (such as a probe's screen at an event).
+std::optional<ScreenPos> FindText(std::string_view utf8, const kit::CellScreen& screen = kit::Screen());
 // The CP437 bytes of a UTF-8 text ('?' for what code page 437 lacks).
 std::string Utf8ToCp437(std::string_view utf8);
 

@@ -9,7 +9,7 @@ namespace testing_support {
 
 class TempDrive {
  public:
-  // `extra` adds mappings after C (e.g. "D=/dev").
+  // `extra` adds mappings after C (e.g. "D=" + another TempDrive's root).
   explicit TempDrive(const std::string& extra = "");
   ~TempDrive();
   TempDrive(const TempDrive&) = delete;

@@ -8,6 +8,6 @@ namespace helpc {
 
 // True with the file in `bytes` when the source has no errors; errors and
 // warnings go to `diagnostics` either way.
-bool CompileHelp(const std::string& source, std::string* bytes, Diagnostics* diagnostics);
+[[nodiscard]] bool CompileHelp(const std::string& source, std::string* bytes, Diagnostics* diagnostics);
 
 }  // namespace helpc

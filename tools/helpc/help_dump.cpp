@@ -36,7 +36,7 @@ std::string EscapeName(const std::string& name) {
 // and needs no escapes, else by number.
 class Targets {
  public:
-  explicit Targets(const kit::HelpFile& file) : file_(file) {
+  explicit Targets(const helpfile::HelpFile& file) : file_(file) {
     for (uint32_t n = 1; n <= file.Header().highestTopic; ++n) {
       if (file.HasTopic(static_cast<uint16_t>(n))) ++uses_[file.TopicName(static_cast<uint16_t>(n))];
     }
@@ -52,7 +52,7 @@ class Targets {
   }
 
  private:
-  const kit::HelpFile& file_;
+  const helpfile::HelpFile& file_;
   std::map<std::string, int> uses_;
 };
 
@@ -61,7 +61,7 @@ class Targets {
 // markup cannot express, and odd bytes become escapes.
 class TextDump {
  public:
-  TextDump(const std::string& raw, const kit::HelpFile& file, const Targets& targets)
+  TextDump(const std::string& raw, const helpfile::HelpFile& file, const Targets& targets)
       : raw_(raw), file_(file), targets_(targets) {
     FindEnd();
     PairEmphasis();
@@ -70,14 +70,14 @@ class TextDump {
   std::string Lines() {
     for (size_t i = 0; i < end_; ++i) {
       uint8_t c = static_cast<uint8_t>(raw_[i]);
-      if (c == kit::kHelpLineEnd) {
+      if (c == helpfile::kHelpLineEnd) {
         EndLine();
-      } else if (c == kit::kHelpPageBreak) {
+      } else if (c == helpfile::kHelpPageBreak) {
         EndLine();
         out_ += ".page\n";
-      } else if (c >= kit::kHelpEmphasis1 && c <= kit::kHelpEmphasis3) {
+      } else if (c >= helpfile::kHelpEmphasis1 && c <= helpfile::kHelpEmphasis3) {
         Code(role_[i] == kOpen ? "{" + std::to_string(c) + " " : role_[i] == kClose ? "}" : Hex(c));
-      } else if (c == kit::kHelpXref) {
+      } else if (c == helpfile::kHelpXref) {
         i = Reference(i);
       } else {
         Character(EscapeChar(raw_[i]), raw_[i] == ' ');
@@ -94,15 +94,15 @@ class TextDump {
   void FindEnd() {
     end_ = raw_.size();
     for (size_t i = 0; i < raw_.size(); ++i) {
-      if (raw_[i] == kit::kHelpXref) {
+      if (raw_[i] == helpfile::kHelpXref) {
         i += 2;
-      } else if (raw_[i] == kit::kHelpEnd) {
+      } else if (raw_[i] == helpfile::kHelpEnd) {
         end_ = i;
         return;
       }
     }
     // The end code was taken as a cut-off target; the compiler adds it again.
-    if (!raw_.empty() && raw_.back() == kit::kHelpEnd) end_ = raw_.size() - 1;
+    if (!raw_.empty() && raw_.back() == helpfile::kHelpEnd) end_ = raw_.size() - 1;
   }
 
   void PairEmphasis() {
@@ -110,14 +110,14 @@ class TextDump {
     std::vector<size_t> open;
     for (size_t i = 0; i < end_; ++i) {
       uint8_t c = static_cast<uint8_t>(raw_[i]);
-      if (c == kit::kHelpXref) {
+      if (c == helpfile::kHelpXref) {
         i += 2;
-      } else if (c >= kit::kHelpEmphasis1 && c <= kit::kHelpEmphasis3) {
+      } else if (c >= helpfile::kHelpEmphasis1 && c <= helpfile::kHelpEmphasis3) {
         if (!open.empty() && raw_[open.back()] == raw_[i]) {
           role_[open.back()] = kOpen;
           role_[i] = kClose;
           open.pop_back();
-        } else if (open.size() < kit::kHelpMaxEmphasisDepth) {
+        } else if (open.size() < helpfile::kHelpMaxEmphasisDepth) {
           open.push_back(i);
         }
       }
@@ -129,8 +129,8 @@ class TextDump {
     size_t textAt = at + 4;
     size_t close = textAt;
     while (close < end_ && !IsCode(static_cast<uint8_t>(raw_[close]))) ++close;
-    bool structured = textAt < end_ && raw_[at + 3] == kit::kHelpXrefColour && close < end_ &&
-                      raw_[close] == kit::kHelpXrefColour && close > textAt;
+    bool structured = textAt < end_ && raw_[at + 3] == helpfile::kHelpXrefColor && close < end_ &&
+                      raw_[close] == helpfile::kHelpXrefColor && close > textAt;
     uint16_t topic = structured ? static_cast<uint16_t>(static_cast<uint8_t>(raw_[at + 1]) |
                                                         static_cast<uint8_t>(raw_[at + 2]) << 8)
                                 : 0;
@@ -154,7 +154,8 @@ class TextDump {
   }
 
   static bool IsCode(uint8_t b) {
-    return b <= kit::kHelpXrefColour || b == kit::kHelpPageBreak || b == kit::kHelpLineEnd;
+    return b <= helpfile::kHelpXrefColor || b == helpfile::kHelpPageBreak ||
+           b == helpfile::kHelpLineEnd;
   }
 
   void Code(const std::string& source) {
@@ -174,7 +175,7 @@ class TextDump {
   }
 
   const std::string& raw_;
-  const kit::HelpFile& file_;
+  const helpfile::HelpFile& file_;
   const Targets& targets_;
   size_t end_ = 0;
   std::vector<Role> role_;
@@ -185,8 +186,8 @@ class TextDump {
 
 }  // namespace
 
-std::string DumpHelpFile(const kit::HelpFile& file) {
-  const kit::HelpHeader& header = file.Header();
+std::string DumpHelpFile(const helpfile::HelpFile& file) {
+  const helpfile::HelpHeader& header = file.Header();
   Targets targets(file);
   std::string out = "; Help source printed from a compiled help file.\n";
   out += std::string(".kind ") + (header.scrolling ? "scrolling" : "plain") + "\n";
@@ -199,7 +200,7 @@ std::string DumpHelpFile(const kit::HelpFile& file) {
     out += "\n.topic " + std::to_string(n) + (name.empty() ? "" : " " + EscapeName(name)) + "\n";
     std::string raw;
     int status = file.UnpackTopic(topic, &raw);
-    if (status != kit::kHelpOk) {
+    if (status != helpfile::kHelpOk) {
       out += "; the text of this topic could not be read (status " + std::to_string(status) + ")\n";
       continue;
     }

@@ -3,10 +3,10 @@
 #pragma once
 #include <string>
 
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 
 namespace helpc {
 
-std::string DumpHelpFile(const kit::HelpFile& file);
+std::string DumpHelpFile(const helpfile::HelpFile& file);
 
 }  // namespace helpc

@@ -1,6 +1,6 @@
 #include "helpc/help_markup.h"
 
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 
 namespace helpc {
 
@@ -14,7 +14,8 @@ int HexDigit(char c) {
 }
 
 bool IsCodeByte(uint8_t b) {
-  return b <= kit::kHelpXrefColour || b == kit::kHelpPageBreak || b == kit::kHelpLineEnd;
+  return b <= helpfile::kHelpXrefColor || b == helpfile::kHelpPageBreak ||
+         b == helpfile::kHelpLineEnd;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -82,6 +83,8 @@ void MarkupParser::Character(const SourceText& source, size_t* i, bool paragraph
     items->push_back({paragraph ? TextItem::kBlank : TextItem::kChar, ' '});
   } else if (c == '\t') {
     Error(line, "tab in a verbatim line: use blanks");
+  } else if (c == helpfile::kHelpEnd) {
+    Error(line, "NUL character: it is the end code, which cannot stand in a topic's text");
   } else if (c < 0x20 || c == 0x7F) {
     Error(line, "control character " + std::to_string(c) + ": write it as \\xHH");
   } else if (c >= 0x80) {
@@ -105,7 +108,7 @@ void MarkupParser::OpenEmphasis(const SourceText& source, size_t* i, TextItems* 
   *i += 2;
   if (*i < text.size() && text[*i] == ' ') ++*i;
   code = static_cast<char>(code - '0');
-  if (open_.size() == kit::kHelpMaxEmphasisDepth) {
+  if (open_.size() == helpfile::kHelpMaxEmphasisDepth) {
     Error(line, "emphasis nested more than 4 deep");
   } else if (!open_.empty() && open_.back().code == code) {
     Error(line, "{" + std::to_string(code) + " directly inside {" + std::to_string(code) +
@@ -171,12 +174,12 @@ void MarkupParser::Reference(const SourceText& source, size_t* i, TextItems* ite
                     : "cross-reference without visible text");
     return;
   }
-  for (char b : {char(kit::kHelpXref), char(topic & 0xFF), char(topic >> 8),
-                 char(kit::kHelpXrefColour)}) {
+  for (char b : {char(helpfile::kHelpXref), char(topic & 0xFF), char(topic >> 8),
+                 char(helpfile::kHelpXrefColor)}) {
     items->push_back({TextItem::kCode, b});
   }
   items->insert(items->end(), visible.begin(), visible.end());
-  items->push_back({TextItem::kCode, char(kit::kHelpXrefColour)});
+  items->push_back({TextItem::kCode, char(helpfile::kHelpXrefColor)});
   ++references_;
 }
 

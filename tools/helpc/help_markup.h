@@ -24,7 +24,7 @@ using TextItems = std::vector<TextItem>;
 // Reads the escape that starts at text[*i] (a backslash) and moves *i past
 // it: "\xHH" is the byte HH, a backslash and any other character is that
 // character. False when the escape is cut off or malformed.
-bool ReadEscape(std::string_view text, size_t* i, char* byte);
+[[nodiscard]] bool ReadEscape(std::string_view text, size_t* i, char* byte);
 
 // One parser per help source; emphasis may stay open from line to line
 // within a topic, so its state lasts until EndTopic().

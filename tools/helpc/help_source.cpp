@@ -8,13 +8,15 @@
 #include "helpc/help_markup.h"
 #include "helpc/help_reflow.h"
 #include "helpc/topic_names.h"
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 
 namespace helpc {
 
 namespace {
 
 constexpr size_t kMaxNameLength = 127;
+constexpr const char* kCutShort =
+    "the end code \\x00 would cut the topic short: it cannot stand in a topic's text";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -75,7 +77,7 @@ struct TopicDeclaration {
 };
 
 // ".topic N [name]"; the name may hold escapes.
-bool ParseTopicArgs(std::string_view args, TopicDeclaration* topic, std::string* error) {
+[[nodiscard]] bool ParseTopicArgs(std::string_view args, TopicDeclaration* topic, std::string* error) {
   size_t end = 0;
   while (end < args.size() && !IsBlank(args[end])) ++end;
   auto number = ParseNumber(args.substr(0, end), 1, 0xFFFF);
@@ -111,21 +113,27 @@ bool ParseTopicArgs(std::string_view args, TopicDeclaration* topic, std::string*
 
 // One topic's text: line ends are held back so that a page break can take
 // the place of the line end before it, and blank source lines next to a
-// topic or page boundary are dropped.
+// topic or page boundary are dropped. The text is followed as the help
+// window reads it, so that an end code (written as an escape, or in a topic
+// name shown by a reference) that would cut the topic short is found; the
+// two target bytes after a reference code are skipped, as the reader does.
 class TopicText {
  public:
-  void Line(const std::string& bytes, bool lineEnd) {
-    if (pendingLineEnd_) text_ += char(kit::kHelpLineEnd);
-    for (; blankLines_ > 0; --blankLines_) text_ += char(kit::kHelpLineEnd);
-    text_ += bytes;
+  // False when the text now holds an end code before its end.
+  bool Line(const std::string& bytes, bool lineEnd) {
+    size_t ends = cutShort_;
+    if (pendingLineEnd_) Append(char(helpfile::kHelpLineEnd));
+    for (; blankLines_ > 0; --blankLines_) Append(char(helpfile::kHelpLineEnd));
+    for (char c : bytes) Append(c);
     pendingLineEnd_ = lineEnd;
     started_ = true;
+    return cutShort_ == ends;
   }
   void BlankLine() {
     if (started_) ++blankLines_;
   }
   void PageBreak() {
-    text_ += char(kit::kHelpPageBreak);
+    Append(char(helpfile::kHelpPageBreak));
     pendingLineEnd_ = false;
     blankLines_ = 0;
     started_ = false;
@@ -133,16 +141,29 @@ class TopicText {
   }
   size_t Pages() const { return pages_; }
   std::string Finish() {
-    if (pendingLineEnd_) text_ += char(kit::kHelpLineEnd);
+    if (pendingLineEnd_) Append(char(helpfile::kHelpLineEnd));
     return std::move(text_);
   }
 
  private:
+  void Append(char c) {
+    text_ += c;
+    if (targetBytes_ > 0) {
+      --targetBytes_;
+    } else if (c == char(helpfile::kHelpXref)) {
+      targetBytes_ = 2;
+    } else if (c == char(helpfile::kHelpEnd)) {
+      ++cutShort_;
+    }
+  }
+
   std::string text_;
   bool pendingLineEnd_ = false;
   size_t blankLines_ = 0;
   bool started_ = false;
   size_t pages_ = 1;
+  size_t targetBytes_ = 0;
+  size_t cutShort_ = 0;
 };
 
 class SourceCompiler {
@@ -306,7 +327,7 @@ void SourceCompiler::Verbatim(int line, std::string_view content) {
   markup_.Parse(source, false, &items);
   std::string bytes;
   for (const TextItem& item : items) bytes += item.byte;
-  text_.Line(bytes, lineEnd);
+  if (!text_.Line(bytes, lineEnd)) Error(line, kCutShort);
 }
 
 void SourceCompiler::FlushParagraph() {
@@ -318,20 +339,22 @@ void SourceCompiler::FlushParagraph() {
   paragraph_.clear();
   TextItems items;
   markup_.Parse(source, true, &items);
+  bool whole = true;
   for (const std::string& bytes : Reflow(items, firstIndent, nextIndent, wrap_)) {
-    text_.Line(bytes, true);
+    whole = text_.Line(bytes, true) && whole;
   }
+  if (!whole) Error(source.lineStarts.front().second, kCutShort);
 }
 
 void SourceCompiler::FinishTopic() {
   if (!topic_) return;
   size_t references = markup_.EndTopic();
   std::string label = "topic " + std::to_string(topic_->number);
-  if (references > kit::kHelpMaxSelectable) {
+  if (references > helpfile::kHelpMaxSelectable) {
     Warning(topic_->line, label + " has " + std::to_string(references) +
                               " cross-references: only the first 50 can be selected");
   }
-  if (!document_.scrolling && text_.Pages() > kit::kHelpMaxPages) {
+  if (!document_.scrolling && text_.Pages() > helpfile::kHelpMaxPages) {
     Warning(topic_->line, label + " has " + std::to_string(text_.Pages()) +
                               " pages: plain help shows only the first 20");
   }

@@ -28,6 +28,6 @@ inline constexpr size_t kDefaultWrap = 59;
 
 // Errors and warnings go to `diagnostics`; the document is usable only
 // when there is no error among them.
-HelpDocument ParseHelpSource(const std::string& source, Diagnostics* diagnostics);
+[[nodiscard]] HelpDocument ParseHelpSource(const std::string& source, Diagnostics* diagnostics);
 
 }  // namespace helpc

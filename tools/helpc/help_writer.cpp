@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "helpc/help_pack.h"
-#include "kit/help_file.h"
+#include "helpfile/help_file.h"
 
 namespace helpc {
 
@@ -19,12 +19,18 @@ void PutLong(std::string* out, uint32_t value) {
   PutWord(out, value >> 16);
 }
 
+// A file the help window would refuse to open is no help file.
+std::string TooLarge() {
+  return "the help file would be larger than " + std::to_string(helpfile::kHelpMaxFileSize >> 20) +
+         " MB, the most the help window opens";
+}
+
 size_t LongestLine(const std::string& text, bool scrolling) {
   size_t longest = 0;
-  for (const kit::HelpPage& page : kit::ParseHelpText(text, scrolling).pages) {
-    for (const kit::HelpLine& line : page.lines) {
+  for (const helpfile::HelpPage& page : helpfile::ParseHelpText(text, scrolling).pages) {
+    for (const helpfile::HelpLine& line : page.lines) {
       size_t width = 0;
-      for (const kit::HelpRun& run : line.runs) width += run.text.size();
+      for (const helpfile::HelpRun& run : line.runs) width += run.text.size();
       longest = std::max(longest, width);
     }
   }
@@ -41,7 +47,7 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
 
   std::vector<std::string> texts;
   for (const CompiledTopic& topic : document.topics) {
-    texts.push_back(topic.text + char(kit::kHelpEnd));
+    texts.push_back(topic.text + char(helpfile::kHelpEnd));
   }
   PackingTable table = ChoosePackingTable(texts);
 
@@ -49,22 +55,26 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
   std::vector<std::string> packed(highest + size_t{1});
   std::vector<bool> present(highest + size_t{1}, false);
   size_t largest = 0;
-  size_t longestLine = 0;
   std::string names;
   std::vector<uint16_t> nameOffsets(highest + size_t{1}, 0xFFFF);
   size_t nameWidth = 0;
+  uint64_t packedSize = 0;
   for (size_t i = 0; i < document.topics.size(); ++i) {
     const CompiledTopic& topic = document.topics[i];
     std::string& pack = packed[topic.number];
     present[topic.number] = true;
     pack = PackHelpText(texts[i], table);
+    packedSize += pack.size();
+    if (packedSize > helpfile::kHelpMaxFileSize) {
+      error(0, TooLarge());  // at once: the texts still to pack could take all memory
+      return false;
+    }
     size_t buffer = std::max(texts[i].size(), pack.size());
-    if (buffer > kit::kHelpMaxTopicBuffer) {
+    if (buffer > helpfile::kHelpMaxTopicBuffer) {
       error(topic.line, "topic " + std::to_string(topic.number) + " needs " +
                             std::to_string(buffer) + " bytes: at most 65520 fit the reader's buffer");
     }
     largest = std::max(largest, buffer);
-    longestLine = std::max(longestLine, LongestLine(texts[i], document.scrolling));
     if (topic.hasName) {
       nameOffsets[topic.number] = static_cast<uint16_t>(names.size());
       names += static_cast<char>(~topic.name.size());
@@ -75,6 +85,11 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
   if (names.size() > 0xFFFF) error(0, "the topic names take more than 65535 bytes");
   if (document.index.size() > 0xFFFF) error(0, "more than 65535 index entries");
   if (diagnostics->size() > errors) return false;
+  // Laid out only once the file is known to be written.
+  size_t longestLine = 0;
+  for (const std::string& text : texts) {
+    longestLine = std::max(longestLine, LongestLine(text, document.scrolling));
+  }
 
   std::string out = "OPH1";
   PutWord(&out, highest);
@@ -99,11 +114,12 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
     PutWord(&out, static_cast<uint32_t>(pack.size()));
     packedTexts += pack;
   }
-  if (offset + packedTexts.size() > 0xFFFFFFFFull) {
-    error(0, "the help file would be larger than 4 GB");
+  if (offset + packedTexts.size() > helpfile::kHelpMaxFileSize) {
+    error(0, TooLarge());
     return false;
   }
-  *bytes = out + packedTexts;
+  out += packedTexts;
+  *bytes = std::move(out);
   return true;
 }
 

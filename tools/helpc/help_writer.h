@@ -8,8 +8,9 @@
 namespace helpc {
 
 // False, with errors in `diagnostics`, when the document exceeds what the
-// format can hold (a topic larger than the reader's text buffer, names over
-// 64 KB, too many index entries).
-bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics* diagnostics);
+// format or the help window can hold (a topic larger than the reader's text
+// buffer, names over 64 KB, too many index entries, a file over the size the
+// help window opens).
+[[nodiscard]] bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics* diagnostics);
 
 }  // namespace helpc

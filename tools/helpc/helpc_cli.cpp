@@ -1,58 +1,58 @@
 #include "helpc/helpc_cli.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 
+#include "dos/replace_host_file.h"
 #include "helpc/compile_help.h"
 #include "helpc/help_dump.h"
-#include "kit/help_file.h"
+#include "helpc/read_host_file.h"
+#include "helpfile/help_file.h"
 
 namespace helpc {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tamlet-helpc SOURCE -o FILE.HLP   compile help source into a help file\n"
-    "       tamlet-helpc --dump FILE.HLP      print a help file as help source\n";
+// Sources far beyond any help file's worth of text are refused unread (a
+// reference repeats its target's name, so memory grows to some 30 times the
+// source at worst); help files are held to what the help window opens.
+constexpr uint64_t kMaxSourceSize = 4ull << 20;
+constexpr uint64_t kMaxHelpFileSize = helpfile::kHelpMaxFileSize;
 
-// The compiler is a build tool: it reads and writes host paths directly.
-// A directory opens as a stream here and reads as nothing, so it is refused
-// before it could pass for an empty file.
-bool ReadHostFile(const std::string& path, std::string* bytes) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  *bytes = text.str();
-  return !in.bad();
+std::string Megabytes(uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+std::string Usage() {
+  return "usage: tamlet-helpc SOURCE -o FILE.HLP   compile help source into a help file\n"
+         "       tamlet-helpc --dump FILE.HLP      print a help file as help source\n"
+         "A source may hold at most " + Megabytes(kMaxSourceSize) + ", a help file at most " +
+         Megabytes(kMaxHelpFileSize) + ".\n";
 }
 
-// Written beside the target and renamed over it, so a failure leaves no half file.
-bool WriteHostFile(const std::string& path, const std::string& bytes) {
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
+// The compiler is a build tool: it reads and writes host paths directly.
+bool ReadInput(const std::string& path, uint64_t limit, const char* what, std::string* bytes,
+               std::ostream& err) {
+  int error = ReadHostFile(path, limit, bytes);
+  if (error == EFBIG) {
+    err << path << ": too large: " << what << " may hold at most " << Megabytes(limit) << "\n";
+  } else if (error != 0) {
+    err << path << ": cannot read the file: " << std::strerror(error) << "\n";
   }
-  if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  return error == 0;
+}
+
+// Standard output may be a full disk or a closed pipe: what did not get
+// there is a failure, not a dump or a usage text cut short with exit 0.
+int Written(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return 0;
+  err << "standard output: cannot write\n";
+  return 1;
 }
 
 std::string StatusText(int status) {
   switch (status) {
-    case kit::kHelpBadIdentifier:
+    case helpfile::kHelpBadIdentifier:
       return "not a help file (no OPH1 identifier)";
-    case kit::kHelpNoMemory:
+    case helpfile::kHelpNoMemory:
       return "its topics are too large";
     default:
       return "damaged or cut short";
@@ -61,17 +61,16 @@ std::string StatusText(int status) {
 
 int Compile(const std::string& source, const std::string& output, std::ostream& err) {
   std::string text;
-  if (!ReadHostFile(source, &text)) {
-    err << source << ": cannot read the file\n";
-    return 1;
-  }
+  if (!ReadInput(source, kMaxSourceSize, "a help source", &text, err)) return 1;
   Diagnostics diagnostics;
   std::string bytes;
   bool compiled = CompileHelp(text, &bytes, &diagnostics);
   for (const Diagnostic& d : diagnostics) err << FormatDiagnostic(source, d) << "\n";
   if (!compiled) return 1;
-  if (!WriteHostFile(output, bytes)) {
-    err << output << ": cannot write the file\n";
+  // A help file is replaced whole or not at all; a device such as /dev/null
+  // (to check a source) is written in place.
+  if (int error = dos::ReplaceHostFile(output, bytes); error != 0) {
+    err << output << ": cannot write the file: " << std::strerror(error) << "\n";
     return 1;
   }
   return 0;
@@ -79,31 +78,32 @@ int Compile(const std::string& source, const std::string& output, std::ostream& 
 
 int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
   std::string bytes;
-  if (!ReadHostFile(path, &bytes)) {
-    err << path << ": cannot read the file\n";
-    return 1;
-  }
-  kit::HelpFile file;
+  if (!ReadInput(path, kMaxHelpFileSize, "a help file", &bytes, err)) return 1;
+  helpfile::HelpFile file;
   int status = file.OpenBytes(std::move(bytes));
-  if (status != kit::kHelpOk) {
+  if (status != helpfile::kHelpOk) {
     err << path << ": " << StatusText(status) << " (status " << status << ")\n";
     return 1;
   }
   out << DumpHelpFile(file);
-  return 0;
+  return Written(out, err);
 }
 
 }  // namespace
 
 int RunHelpCompiler(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
-    out << kUsage;
+    out << Usage();
+    return Written(out, err);
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "tamlet-helpc " << TAMLET_VERSION << "\n";
     return 0;
   }
   if (args.size() == 2 && args[0] == "--dump") return Dump(args[1], out, err);
   if (args.size() == 3 && args[1] == "-o") return Compile(args[0], args[2], err);
   if (args.size() == 3 && args[0] == "-o") return Compile(args[2], args[1], err);
-  err << kUsage;
+  err << Usage();
   return 1;
 }
 

@@ -9,6 +9,6 @@
 
 namespace helpc {
 
-int RunHelpCompiler(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunHelpCompiler(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace helpc

@@ -1,5 +1,8 @@
 #include "helpc/source_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace helpc {
 
 void SourceText::Join(std::string_view part, int line) {
@@ -8,13 +11,13 @@ void SourceText::Join(std::string_view part, int line) {
   text += part;
 }
 
+// A search, not a walk: the markup asks for the line of every character, so
+// a walk would make a long paragraph cost the square of its length.
 int SourceText::LineAt(size_t offset) const {
-  int line = lineStarts.empty() ? 0 : lineStarts.front().second;
-  for (const auto& [start, number] : lineStarts) {
-    if (start > offset) break;
-    line = number;
-  }
-  return line;
+  if (lineStarts.empty()) return 0;
+  auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset,
+                                [](size_t at, const auto& start) { return at < start.first; });
+  return after == lineStarts.begin() ? lineStarts.front().second : std::prev(after)->second;
 }
 
 }  // namespace helpc

@@ -17,7 +17,7 @@ class TopicNames {
 
   // A target is a topic number (all digits) or a topic name (exact match).
   // False with a message in `error` when it names no topic or more than one.
-  bool Resolve(std::string_view target, uint16_t* number, std::string* error) const;
+  [[nodiscard]] bool Resolve(std::string_view target, uint16_t* number, std::string* error) const;
 
  private:
   std::map<uint16_t, std::string> names_;

@@ -8,21 +8,37 @@
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
 #include "dialogs/screen_ops.h"
+#include "dos/devices.h"
 #include "dos/drives.h"
+#include "dos/errors.h"
 #include "kit/kit.h"
 #include "screens/main_menu.h"
 #include "screens/program_commands.h"
 #include "screens/tamlet_backdrop.h"
 
+namespace {
+
+// The help and version lines end the program; a write that failed ends it
+// as every other failed write does.
+int Printed(int error) {
+  if (error != dos::kOk) dos::RuntimeError(error, "");
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments = app::Arguments(argc, argv);
 
-  if (!arguments.empty() && app::IsHelpRequest(arguments[0])) {
-    app::PrintHelp(stdout);
-    return 0;
+  // Before anything else, so that these touch no file and need no drive map.
+  std::string option;
+  switch (app::ReadRequest(arguments, &option)) {
+    case app::Request::kHelp: return Printed(app::PrintHelp(stdout));
+    case app::Request::kVersion: return Printed(app::PrintVersion(stdout));
+    case app::Request::kUnknownOption: app::ReportUnknownOption(option); return 2;
+    case app::Request::kMenu:
+    case app::Request::kJobs: break;
   }
-  // After the help request, so that its lines stay on the user's screen and
-  // help needs no drive map.
   dos::InitDrives();
   kit::InitKit(arguments.empty() ? kit::ScreenNeed::kRequired : kit::ScreenNeed::kOptional);
   dialogs::ResetScreen();
@@ -36,11 +52,19 @@ int main(int argc, char** argv) {
   app::SetProgramPaths();
   merge::ReadConfiguration();
   screens::InstallProgramCommands();
+  std::vector<app::SkippedJob> skipped;
   if (arguments.empty()) {
     screens::RunMainMenu();
   } else {
-    app::RunBatch(arguments);
+    // A batch job that reads or writes CON gets the terminal: the screen goes, as it would at the end.
+    dos::SetConsoleRelease(&kit::ShutdownKit);
+    skipped = app::RunBatch(arguments);
   }
   merge::WriteConfiguration();
-  dialogs::RestoreScreenAndHalt(0);
+  dialogs::RestoreScreen();
+  // After the screen is given back, so that a terminal shows them too.
+  app::ReportSkippedJobs(skipped);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return skipped.empty() ? 0 : 2;
 }

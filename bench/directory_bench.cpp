@@ -1,0 +1,82 @@
+// Driver of bench/directory-bench.sh: the installer's directory copy loop
+// without a terminal, and the file dialog's listing against one readdir +
+// stat pass over the same directory.
+//   directory_bench copy SOURCE DESTINATION   (DOS paths)
+//   directory_bench list DOS_DIRECTORY HOST_DIRECTORY
+//     prints the milliseconds of the listing as a fresh process makes it
+//     (the directory not yet indexed), then of one readdir + stat pass
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dos/attributes.h"
+#include "dos/errors.h"
+#include "dos/find.h"
+#include "installer/copy_loops.h"
+#include "installer/directory_path.h"
+#include "installer/install_state.h"
+#include "installer/progress_window.h"
+#include "kit/kit.h"
+
+namespace {
+
+// The search the file dialog makes (kit/file_dialog.cpp): one over "*.*"
+// with directories, split into directories and files matching the pattern.
+size_t DialogListing(const std::string& directory) {
+  size_t count = 0;
+  dos::DirSearch search;
+  dos::SearchRec rec;
+  for (int rc = search.FindFirst(directory + "\\*.*", dos::kAttrDirectory, &rec); rc == dos::kOk;
+       rc = search.FindNext(&rec)) {
+    count += (rec.attr & dos::kAttrDirectory) != 0 || dos::MatchesPattern("*.*", rec.name);
+  }
+  return count;
+}
+
+size_t ReaddirStat(const std::string& hostDir) {
+  size_t count = 0;
+  DIR* dir = opendir(hostDir.c_str());
+  if (dir == nullptr) return 0;
+  while (const dirent* entry = readdir(dir)) {
+    struct stat st;
+    if (stat((hostDir + "/" + entry->d_name).c_str(), &st) == 0) ++count;
+  }
+  closedir(dir);
+  return count;
+}
+
+template <typename Pass>
+double Milliseconds(Pass pass) {
+  const auto start = std::chrono::steady_clock::now();
+  if (pass() == 0) return -1;
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  return took.count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "copy") == 0) {
+    kit::UseHeadless();
+    installer::InstallState state;
+    state.SourcePath = argv[2];
+    state.DestinationPath = argv[3];
+    installer::CreateDirectoryPath(state.DestinationPath);
+    installer::ProgressWindow progress;
+    installer::DirectoryCopyLoop(state, progress);
+    kit::ShutdownKit();
+    return 0;
+  }
+  if (argc == 4 && std::strcmp(argv[1], "list") == 0) {
+    const double listing = Milliseconds([&] { return DialogListing(argv[2]); });
+    const double plain = Milliseconds([&] { return ReaddirStat(argv[3]); });
+    std::printf("%.3f %.3f\n", listing, plain);
+    return listing < 0 || plain < 0 ? 1 : 0;
+  }
+  std::fprintf(stderr, "usage: directory_bench copy SOURCE DESTINATION | list DOS_DIR HOST_DIR\n");
+  return 2;
+}

@@ -1,0 +1,18 @@
+// Operations on directory entries by DOS name: stamps, sizes, erase, rename,
+// make directory. Every operation answers a DOS error number (0 = success).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace dos {
+
+[[nodiscard]] int GetStamp(const std::string& dosName, uint32_t* stamp);  // DOS packed date << 16 | time
+[[nodiscard]] int SetStamp(const std::string& dosName, uint32_t stamp);
+[[nodiscard]] int FileSize(const std::string& dosName, uint64_t* size);
+[[nodiscard]] int Erase(const std::string& dosName);
+// Replaces `to` when it exists (5 when that is read-only or a directory);
+// kNotSameDevice between drives. A new spelling of the same file renames it.
+[[nodiscard]] int Rename(const std::string& from, const std::string& to);
+[[nodiscard]] int MakeDirectory(const std::string& dosName);
+
+}  // namespace dos

@@ -1,0 +1,46 @@
+// Locating DOS names once, and the same-file test over what was located.
+#include "dos/located_file.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "dos/errors.h"
+#include "dos/host_fs.h"
+#include "dos/path.h"
+
+namespace dos {
+
+LocatedFile Locate(const std::string& dosName) {
+  LocatedFile file;
+  file.name_ = FullPath(dosName);
+  if (const Device device = FindDevice(dosName)) {
+    file.device_ = device.kind;
+    file.error_ = device.error;
+    file.exists_ = true;
+    return file;
+  }
+  HostFile host;
+  file.error_ = LocateHost(dosName, &host);
+  if (file.error_ != kOk) return file;
+  file.host_ = std::move(host.host);
+  file.exists_ = host.exists;
+  if (host.exists) {
+    file.directory_ = S_ISDIR(host.st.st_mode);
+    file.readOnly_ = IsReadOnly(host.st);
+    file.dev_ = host.st.st_dev;
+    file.ino_ = host.st.st_ino;
+  }
+  return file;
+}
+
+bool SameHostFile(const LocatedFile& a, const LocatedFile& b) {
+  if (a.device_ != DeviceKind::kNone || b.device_ != DeviceKind::kNone) return false;
+  return a.Exists() && b.Exists() && a.dev_ == b.dev_ && a.ino_ == b.ino_;
+}
+
+bool IsHeldConsole(const LocatedFile& file) { return !ConsoleUsable() && file.device() == DeviceKind::kConsole; }
+
+bool SameHostFile(const std::string& a, const std::string& b) { return SameHostFile(Locate(a), Locate(b)); }
+
+}  // namespace dos

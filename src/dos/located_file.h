@@ -1,0 +1,53 @@
+// A DOS name located on the host once. What is checked about a file (that it
+// exists, that two names are one file) and what is then opened come from one
+// record, so the name is not looked up again for each, and a name that comes
+// to mean another file meanwhile cannot swap the file checked for another.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "dos/devices.h"
+
+namespace dos {
+
+class LocatedFile {
+ public:
+  const std::string& Name() const { return name_; }  // the full DOS name
+  // 0, or the DOS error every use of the name answers (a missing directory
+  // on the way, a refused device, a name two host entries share, ...).
+  int Error() const { return error_; }
+  DeviceKind device() const { return device_; }
+  // A usable device, or an existing host entry (file or directory).
+  bool Exists() const { return error_ == 0 && exists_; }
+  bool IsDirectory() const { return directory_; }
+
+ private:
+  friend LocatedFile Locate(const std::string& dosName);
+  friend class File;
+  friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
+
+  std::string name_;
+  int error_ = 0;
+  DeviceKind device_ = DeviceKind::kNone;
+  std::string host_;  // the host path; a new file's when the entry is missing
+  bool exists_ = false;
+  bool directory_ = false;
+  bool readOnly_ = false;
+  // What the entry was when located; opening finds the same file or fails.
+  uint64_t dev_ = 0;
+  uint64_t ino_ = 0;
+};
+
+// Finds what `dosName` names: a device, or its host entry (which may be missing).
+[[nodiscard]] LocatedFile Locate(const std::string& dosName);
+
+// True when both name one existing host file (device and inode). A device
+// is never the same file as anything: reading one never empties another.
+[[nodiscard]] bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
+[[nodiscard]] bool SameHostFile(const std::string& a, const std::string& b);
+
+// True when the file is CON and the screen keeps it: callers refuse such a
+// name with a message of their own before they open anything.
+[[nodiscard]] bool IsHeldConsole(const LocatedFile& file);
+
+}  // namespace dos

@@ -1,0 +1,104 @@
+#include "dos/replace_host_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "dos/host_fs.h"
+#include "dos/names.h"
+
+namespace dos {
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // the kernel's own limit for one path
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// A device or FIFO keeps its node: the contents go to it as to any writer.
+// Opened without waiting, so that a FIFO nobody reads is an error (ENXIO), not a hang.
+int WriteInPlace(const std::string& target, const std::string& contents) {
+  const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = 0;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) err = errno;
+  if (err == 0) err = WriteAll(fd, contents.data(), contents.size());
+  if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  return err;
+}
+
+// Fills the temporary; answers 0 or an errno.
+int FillTemporary(int fd, const std::string& temporary, const struct stat* old, const std::string& contents,
+                  const PrepareTemporary& prepare) {
+  if (old != nullptr) {
+    // Keep who owns it and who may read it (only root can give a file away).
+    if (fchown(fd, old->st_uid, old->st_gid) != 0) { /* an ordinary user's file keeps the user's group */ }
+    if (fchmod(fd, old->st_mode & 07777) != 0) return errno;
+  } else if (fchmod(fd, NewFileMode()) != 0) {
+    return errno;
+  }
+  if (int err = WriteAll(fd, contents.data(), contents.size()); err != 0) return err;
+  if (prepare) {
+    if (int err = prepare(fd, temporary); err != 0) return err;
+  }
+  // On the disk before it takes the old file's name, so that a crash cannot leave that name empty.
+  return fsync(fd) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+int FollowHostLinks(const std::string& hostPath, std::string* target) {
+  std::string path = hostPath;
+  for (int links = 0;; ++links) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      break;  // nothing there yet: this is the file to make
+    }
+    if (!S_ISLNK(st.st_mode)) break;
+    if (links == kMaxLinks) return ELOOP;
+    std::string link(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096, '\0');
+    const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    if (static_cast<size_t>(length) >= link.size()) return ENAMETOOLONG;  // changed while read
+    link.resize(static_cast<size_t>(length));
+    path = link[0] == '/' ? link : JoinHost(HostParent(path), link);
+  }
+  *target = path;
+  return 0;
+}
+
+int ReplaceHostFile(const std::string& hostPath, const std::string& contents) {
+  return ReplaceHostFile(hostPath, contents, nullptr);
+}
+
+int ReplaceHostFile(const std::string& hostPath, const std::string& contents, const PrepareTemporary& prepare) {
+  std::string target;
+  if (int err = FollowHostLinks(hostPath, &target); err != 0) return err;
+  struct stat old;
+  const bool exists = lstat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return errno;
+  if (exists && S_ISDIR(old.st_mode)) return EISDIR;
+  if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, contents);
+
+  // mkstemp makes a new name each time and never opens an existing file.
+  std::string temporary = JoinHost(HostParent(target), ".tamlet-XXXXXX");
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  int err = FillTemporary(fd, temporary, exists ? &old : nullptr, contents, prepare);
+  if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) unlink(temporary.c_str());
+  return err;
+}
+
+}  // namespace dos

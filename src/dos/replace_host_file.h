@@ -1,0 +1,29 @@
+// Replacing a host file whole, so that a failure half way leaves the old one.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace dos {
+
+// Replaces the host file `hostPath` whole with `contents`. Through a symbolic
+// link the link's target is replaced and the link kept; a target that is not
+// a regular file (a device such as /dev/null, a FIFO) is written in place;
+// otherwise a unique temporary made with mkstemp beside the real target is
+// written, synced and renamed over it, so a failure leaves the old file whole
+// (the temporary removed) and no other file is ever overwritten.
+// Answers 0 or the errno of the first failure.
+[[nodiscard]] int ReplaceHostFile(const std::string& hostPath, const std::string& contents);
+
+// As above, with `prepare` run on the written temporary (its descriptor and
+// host path) before it is synced and renamed; an errno from it stops the
+// replacement. Not run when the target is written in place.
+using PrepareTemporary = std::function<int(int fd, const std::string& temporary)>;
+[[nodiscard]] int ReplaceHostFile(const std::string& hostPath, const std::string& contents,
+                                  const PrepareTemporary& prepare);
+
+// The host path a chain of symbolic links ends at (a relative link read
+// against its own directory). A dangling link ends at the path it names, the
+// file that writing through it makes. Answers 0 or the errno (ELOOP for a loop).
+[[nodiscard]] int FollowHostLinks(const std::string& hostPath, std::string* target);
+
+}  // namespace dos

@@ -16,6 +16,9 @@ namespace merge {
 class OutputFile {
  public:
   // 64 KiB: a 200 MB plain template went out faster than with 128 or 256.
+  // Handing long plain stretches to copy_file_range instead was slower still
+  // (63 ms against 55 ms for 200 MB, cat 53 ms): the bytes are read for the
+  // marker scan anyway, and writing them from the buffer is the cheaper copy.
   static constexpr size_t kBufferSize = 64 * 1024;
 
   explicit OutputFile(size_t bufferSize = kBufferSize);

@@ -179,6 +179,9 @@ TEST_F(HelpcCommandLine, AWriteFailureOnStandardOutputIsAnError) {
     EXPECT_EQ(helpc::RunHelpCompiler({"--dump", Path("OUT.HLP")}, full, err_), room < 100 ? 1 : 0);
     EXPECT_EQ(err_.str(), room < 100 ? "standard output: cannot write\n" : "");
     EXPECT_EQ(helpc::RunHelpCompiler({"--help"}, full, err_), room < 100 ? 1 : 0);
+    FullDisk versionDisk(room);
+    std::ostream versionOut(&versionDisk);
+    EXPECT_EQ(helpc::RunHelpCompiler({"--version"}, versionOut, err_), room == 0 ? 1 : 0);
   }
 }
 

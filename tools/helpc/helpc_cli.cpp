@@ -98,7 +98,7 @@ int RunHelpCompiler(const std::vector<std::string>& args, std::ostream& out, std
   }
   if (args.size() == 1 && args[0] == "--version") {
     out << "tamlet-helpc " << TAMLET_VERSION << "\n";
-    return 0;
+    return Written(out, err);
   }
   if (args.size() == 2 && args[0] == "--dump") return Dump(args[1], out, err);
   if (args.size() == 3 && args[1] == "-o") return Compile(args[0], args[2], err);

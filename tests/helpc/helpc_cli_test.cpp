@@ -132,6 +132,26 @@ TEST_F(HelpcCommandLine, OutputIsReplacedWholeAndNoOtherFileIsTouched) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"OUT.HLP", "OUT.HLP.tmp", "help.src"}));
 }
 
+// A help file never takes the place of its own source, whether the output
+// names it directly, through a symbolic link or as another hard link.
+TEST_F(HelpcCommandLine, AnOutputThatIsTheSourceIsRefused) {
+  const std::string source = ".topic 1 One\nText.\n";
+  drive_.Write("help.src", source);
+  ASSERT_EQ(symlink("help.src", Path("link.src").c_str()), 0);
+  ASSERT_EQ(link(Path("help.src").c_str(), Path("hard.src").c_str()), 0);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{Path("help.src"), "-o", Path("help.src")},
+        {"-o", Path("link.src"), Path("help.src")},
+        {Path("link.src"), "-o", Path("hard.src")}}) {
+    SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+    EXPECT_EQ(Run(args), 1);
+    const std::string& output = args[0] == "-o" ? args[1] : args[2];
+    EXPECT_EQ(err_.str(), output + ": is the source itself: name another file for the help file\n");
+    EXPECT_EQ(drive_.Read("help.src"), source);
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"hard.src", "help.src", "link.src"}));
+}
+
 // A device is written in place: a null device only checks the source, a
 // full one is a write error; neither node is replaced. The nodes are the
 // test's own, made beside the source.

@@ -1,5 +1,7 @@
 #include "helpc/helpc_cli.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -59,9 +61,22 @@ std::string StatusText(int status) {
   }
 }
 
+// True when `output` (through its links, or another hard link) is the very
+// file `source` names: the help file would take the place of its source.
+bool IsTheSource(const std::string& source, const std::string& output) {
+  struct stat in, out;
+  return stat(source.c_str(), &in) == 0 && stat(output.c_str(), &out) == 0 &&
+         S_ISREG(in.st_mode) && S_ISREG(out.st_mode) && in.st_dev == out.st_dev &&
+         in.st_ino == out.st_ino;
+}
+
 int Compile(const std::string& source, const std::string& output, std::ostream& err) {
   std::string text;
   if (!ReadInput(source, kMaxSourceSize, "a help source", &text, err)) return 1;
+  if (IsTheSource(source, output)) {
+    err << output << ": is the source itself: name another file for the help file\n";
+    return 1;
+  }
   Diagnostics diagnostics;
   std::string bytes;
   bool compiled = CompileHelp(text, &bytes, &diagnostics);

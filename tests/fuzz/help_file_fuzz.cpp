@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "dos/drives.h"
@@ -30,7 +31,9 @@ std::string hostFile;  // C:\F.HLP on it
 std::string Recompile(const helpfile::HelpFile& file) {
   std::string bytes;
   helpc::Diagnostics diagnostics;
-  if (!helpc::CompileHelp(helpc::DumpHelpFile(file), &bytes, &diagnostics)) std::abort();
+  std::ostringstream source;
+  helpc::DumpHelpFile(file, source);
+  if (!helpc::CompileHelp(source.str(), &bytes, &diagnostics)) std::abort();
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "helpc/compile_help.h"
@@ -34,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   std::string again;
-  if (!Compile(helpc::DumpHelpFile(file), &again)) std::abort();
+  std::ostringstream source;
+  helpc::DumpHelpFile(file, source);
+  if (!Compile(source.str(), &again)) std::abort();
   if (again != bytes) std::abort();
   return 0;
 }

@@ -20,7 +20,9 @@ std::string Compile(const std::string& source) {
 std::string Dump(const std::string& bytes) {
   helpfile::HelpFile file;
   EXPECT_EQ(file.OpenBytes(bytes), 0);
-  return helpc::DumpHelpFile(file);
+  std::ostringstream source;
+  helpc::DumpHelpFile(file, source);
+  return source.str();
 }
 
 // Besides the ordinary markup: codes the markup cannot pair (an emphasis

@@ -205,6 +205,65 @@ TEST_F(HelpcCommandLine, AWriteFailureOnStandardOutputIsAnError) {
   }
 }
 
+// Standard output that takes everything and notes the largest piece it
+// was handed at once.
+class MeasuredOutput : public std::streambuf {
+ public:
+  size_t bytes = 0;
+  size_t largestPiece = 0;
+
+ private:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    bytes += static_cast<size_t>(count);
+    largestPiece = std::max(largestPiece, static_cast<size_t>(count));
+    return count;
+  }
+  int overflow(int c) override {
+    ++bytes;
+    return c;
+  }
+};
+
+// A help file whose `topics` topics all share one packed text that unpacks
+// to the most one topic may hold: some 40 KB that print as 65 MB.
+std::string SharedTextHelpFile(uint16_t topics) {
+  auto word = [](std::string* out, uint32_t value) {
+    *out += static_cast<char>(value & 0xFF);
+    *out += static_cast<char>(value >> 8 & 0xFF);
+  };
+  const uint32_t packedLength = 32760;  // two table characters a byte: 65520 bytes
+  std::string file = "OPH1";
+  word(&file, topics);
+  word(&file, 65520);
+  word(&file, 0);  // no index
+  word(&file, 0);  // no names
+  file += std::string("\0\0\x3D\x01", 4);
+  word(&file, 0);
+  file += "abcdefghijklmno";
+  file += '\0';
+  for (uint16_t n = 0; n < topics; ++n) word(&file, 0xFFFF);
+  const uint32_t textAt = static_cast<uint32_t>(file.size()) + 6u * topics;
+  for (uint16_t n = 0; n < topics; ++n) {
+    word(&file, textAt & 0xFFFF);
+    word(&file, textAt >> 16);
+    word(&file, packedLength);
+  }
+  file += std::string(packedLength, '\x10');
+  return file;
+}
+
+// The dump goes out topic by topic: however far a small file's topics
+// unpack, the program holds one topic's source at a time, never all of it.
+TEST_F(HelpcCommandLine, TheDumpIsWrittenAsItIsMade) {
+  drive_.Write("shared.hlp", SharedTextHelpFile(1000));
+  MeasuredOutput measured;
+  std::ostream out(&measured);
+  EXPECT_EQ(helpc::RunHelpCompiler({"--dump", Path("shared.hlp")}, out, err_), 0);
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_GT(measured.bytes, 1000u * 65520);
+  EXPECT_LT(measured.largestPiece, 2u * 65520);
+}
+
 // A read that fails, at the first read or half way, is an error that names
 // the file; it never passes for the end of the file, and the help file that
 // was there stays as it was.

@@ -186,27 +186,26 @@ class TextDump {
 
 }  // namespace
 
-std::string DumpHelpFile(const helpfile::HelpFile& file) {
+void DumpHelpFile(const helpfile::HelpFile& file, std::ostream& out) {
   const helpfile::HelpHeader& header = file.Header();
   Targets targets(file);
-  std::string out = "; Help source printed from a compiled help file.\n";
-  out += std::string(".kind ") + (header.scrolling ? "scrolling" : "plain") + "\n";
-  out += ".width " + std::to_string(header.preferredWidth) + "\n";
-  for (uint16_t topic : file.Index()) out += ".index " + targets.Of(topic) + "\n";
-  for (uint32_t n = 1; n <= header.highestTopic; ++n) {
+  out << "; Help source printed from a compiled help file.\n";
+  out << ".kind " << (header.scrolling ? "scrolling" : "plain") << "\n";
+  out << ".width " << std::to_string(header.preferredWidth) << "\n";
+  for (uint16_t topic : file.Index()) out << ".index " << targets.Of(topic) << "\n";
+  for (uint32_t n = 1; n <= header.highestTopic && out; ++n) {
     uint16_t topic = static_cast<uint16_t>(n);
     if (!file.HasTopic(topic)) continue;
     std::string name = file.TopicName(topic);
-    out += "\n.topic " + std::to_string(n) + (name.empty() ? "" : " " + EscapeName(name)) + "\n";
+    out << "\n.topic " << std::to_string(n) << (name.empty() ? "" : " " + EscapeName(name)) << "\n";
     std::string raw;
     int status = file.UnpackTopic(topic, &raw);
     if (status != helpfile::kHelpOk) {
-      out += "; the text of this topic could not be read (status " + std::to_string(status) + ")\n";
+      out << "; the text of this topic could not be read (status " << std::to_string(status) << ")\n";
       continue;
     }
-    out += TextDump(raw, file, targets).Lines();
+    out << TextDump(raw, file, targets).Lines();
   }
-  return out;
 }
 
 }  // namespace helpc

@@ -100,7 +100,7 @@ int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
     err << path << ": " << StatusText(status) << " (status " << status << ")\n";
     return 1;
   }
-  out << DumpHelpFile(file);
+  DumpHelpFile(file, out);
   return Written(out, err);
 }
 

@@ -14,6 +14,8 @@ namespace merge {
 
 namespace {
 
+constexpr int kReopenTries = 8;  // replacements in a row by other runs
+
 void StoreValue(const SettingField& field, std::string_view value) {
   switch (field.kind) {
     case SettingKind::kCharacter:
@@ -96,7 +98,14 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
                   std::span<const SettingField> fields) {
   dos::TextReader file;
-  if (int error = file.Open(located)) dos::RuntimeError(error, fileName);
+  int error = file.Open(located);
+  // Settings files are replaced whole, by a rename: one that another run
+  // (or the user in another session) replaced since it was located is
+  // no longer the file located, and is read as it is now.
+  for (int tries = 0; error == dos::kFileNotFound && located.Exists() && tries < kReopenTries; ++tries) {
+    error = file.Open(dos::Locate(fileName));
+  }
+  if (error != dos::kOk) dos::RuntimeError(error, fileName);
   std::string line;
   while (!file.Eof()) {
     if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());

@@ -125,23 +125,17 @@ std::string FormatSettings(std::span<const std::string_view> header,
   return text;
 }
 
-namespace {
-
-// True when the file already holds exactly `text`; any doubt (missing,
-// unreadable, another size) answers false, so the file is written.
-bool HoldsExactly(const std::string& fileName, const std::string& text) {
+bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text) {
+  text->clear();
   dos::File file;
-  uint64_t size = 0;
-  if (file.OpenRead(fileName) != dos::kOk || file.Size(&size) != dos::kOk || size != text.size()) {
-    return false;
+  if (file.OpenRead(fileName) != dos::kOk) return false;
+  char buffer[4096];
+  for (size_t got = sizeof buffer; got == sizeof buffer && text->size() <= limit;) {
+    if (file.Read(buffer, sizeof buffer, &got) != dos::kOk) return false;
+    text->append(buffer, got);
   }
-  std::string disk(text.size() + 1, '\0');  // one more, to see a file that grew meanwhile
-  size_t got = 0;
-  return file.Read(disk.data(), disk.size(), &got) == dos::kOk && got == text.size() &&
-         disk.compare(0, got, text) == 0;
+  return text->size() <= limit;
 }
-
-}  // namespace
 
 void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields) {
@@ -153,7 +147,7 @@ void WriteSettings(const std::string& fileName, std::span<const std::string_view
   // journal commit that writes out everything written before it (a whole
   // merge's output). Leaving an unchanged file alone makes that sync rare
   // instead of dropping the protection.
-  if (HoldsExactly(fileName, text)) return;
+  if (std::string disk; ReadWholeFile(fileName, text.size(), &disk) && disk == text) return;
   int error = dos::ReplaceFile(fileName, text);
   if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
   if (error != dos::kOk) dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");

@@ -183,6 +183,33 @@ TEST_F(ConfigFileTest, FileIsRewrittenOnlyWhenItsBytesChange) {
   EXPECT_NE(inode(), original);
 }
 
+// The end of a run normalises the file it read, but leaves alone one that
+// another program (an editor, a run in another session) has changed since.
+TEST_F(ConfigFileTest, AtTheEndAFileChangedMeanwhileIsKept) {
+  Read("; my notes\r\nExplodeDelay=0\r\n");
+  WriteConfigurationAtEnd();
+  std::string normalised = kDefaultFile;
+  normalised.replace(normalised.find("ExplodeDelay=3"), 14, "ExplodeDelay=0");
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), normalised);
+
+  ReadConfiguration();
+  const std::string edited = "[OPTIONS]\r\nExplodeDelay=9\r\n";
+  drive_.Write("TAMLET.INI", edited);
+  WriteConfigurationAtEnd();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), edited);
+  std::filesystem::remove(drive_.Host("TAMLET.INI"));
+  WriteConfigurationAtEnd();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), normalised);
+
+  // What this run saved itself is what it compares with.
+  Configuration.ExplodeDelay = 5;
+  WriteConfiguration();
+  Configuration.ExplodeDelay = 6;
+  WriteConfigurationAtEnd();
+  normalised.replace(normalised.find("ExplodeDelay=0"), 14, "ExplodeDelay=6");
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), normalised);
+}
+
 TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
   drive_.Write("TAMLET.INI", "old");
   ASSERT_EQ(dos::SetAttributes("C:\\TAMLET.INI", dos::kAttrReadOnly), 0);

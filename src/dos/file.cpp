@@ -140,9 +140,22 @@ int File::OpenForWriting(const LocatedFile& file, int flags) {
   // is not this one's to empty. Appending cuts nothing: a log that was
   // rotated meanwhile is simply made again.
   const bool cut = (flags & O_TRUNC) != 0;
-  const int openFlags = O_RDWR | (file.exists_ && cut ? 0 : O_CREAT) | (flags & ~O_TRUNC);
+  // A FIFO or device node takes what is written as from any writer. Opened
+  // write-only, so that this handle is no reader of its own output (which
+  // would swallow it, or hang once the pipe is full), and without waiting,
+  // so that a FIFO nobody reads answers "not ready" before anything is lost.
+  const int openFlags = file.node_ ? O_WRONLY | O_NOCTTY | O_NONBLOCK | (flags & O_APPEND)
+                                   : O_RDWR | (file.exists_ && cut ? 0 : O_CREAT) | (flags & ~O_TRUNC);
   const int fd = open(file.host_.c_str(), openFlags | O_CLOEXEC, CreateMode(file.name_));
   if (fd < 0) return ErrorFromErrno(errno, true);
+  if (file.node_) {
+    const int status = fcntl(fd, F_GETFL);
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+      const int error = errno;
+      close(fd);
+      return ErrorFromErrno(error, true);
+    }
+  }
   struct stat st;
   const bool statted = fstat(fd, &st) == 0;
   if (cut) {

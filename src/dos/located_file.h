@@ -32,6 +32,7 @@ class LocatedFile {
   std::string host_;  // the host path; a new file's when the entry is missing
   bool exists_ = false;
   bool directory_ = false;
+  bool node_ = false;  // a FIFO or device node of the host: written where it is
   bool readOnly_ = false;
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;

@@ -36,7 +36,9 @@ void TextReader::Fill() {
     return;
   }
   end_ = got;
-  if (got < capacity_) eof_ = true;  // File::Read stops short only at the end
+  // Only an empty read is the end: CON (a pipe, a keyboard) gives what is
+  // there at each read, and more may follow.
+  if (got == 0) eof_ = true;
   if (const void* mark = std::memchr(buffer_.get(), kCtrlZ, got)) {
     end_ = static_cast<size_t>(static_cast<const char*>(mark) - buffer_.get());
     eof_ = true;

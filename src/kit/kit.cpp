@@ -52,6 +52,10 @@ void InitKit(ScreenNeed need) {
     UseBackend(std::make_unique<ConsoleBackend>());
   }
   dos::SetFatalHook(&ShutdownKit);
+  // A write into a pipe or FIFO whose reader has gone fails like any other
+  // write (a disk write error, the screen given back) instead of killing
+  // the program with the screen still up and nothing said.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 HeadlessBackend& UseHeadless() {

@@ -34,6 +34,11 @@ std::array<SettingField, 14> ConfigurationFields(ConfigurationRecord& c) {
   };
 }
 
+// What TAMLET.INI held when this run last read or wrote it; empty when
+// that is not known (unreadable, or too long to keep).
+std::string settled;
+constexpr size_t kSettledLimit = 64 * 1024;
+
 }  // namespace
 
 void ReadConfiguration() {
@@ -47,12 +52,23 @@ void ReadConfiguration() {
     return;
   }
   ReadSettings(file, name, ConfigurationFields(Configuration));
+  if (!ReadWholeFile(name, kSettledLimit, &settled)) settled.clear();
 }
 
 void WriteConfiguration() {
   const std::string version = std::string("INIVersion=") + kConfigurationVersion;
   const std::array<std::string_view, 3> header = {version, "", "[OPTIONS]"};
   WriteSettings(ConfigFileName, header, ConfigurationFields(Configuration));
+  if (!ReadWholeFile(ConfigFileName, kSettledLimit, &settled)) settled.clear();
+}
+
+void WriteConfigurationAtEnd() {
+  // Another program (a run in another session, an editor) that changed the
+  // file since this run read or wrote it has the newer settings: this run's
+  // would undo them.
+  std::string now;
+  if (!settled.empty() && ReadWholeFile(ConfigFileName, kSettledLimit, &now) && now != settled) return;
+  WriteConfiguration();
 }
 
 }  // namespace merge

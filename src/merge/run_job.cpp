@@ -9,6 +9,7 @@
 #include "dos/located_file.h"
 #include "dos/textfile.h"
 #include "merge/activity_log.h"
+#include "merge/configuration.h"
 #include "merge/job_settings.h"
 #include "merge/output_file.h"
 #include "merge/program_values.h"
@@ -54,6 +55,14 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
   }
   if (dos::SameHostFile(files.output, files.input)) {
     return "The output file " + job.OutputName + " is the same as the input file!";
+  }
+  // Nor a file the program writes itself: the log gets its lines during the
+  // run, and the configuration is rewritten over the output at the end.
+  if (Configuration.UseActivityLog && dos::SameHostFile(files.output, dos::Locate(Configuration.LogFileName))) {
+    return "The output file " + job.OutputName + " is the same as the activity log!";
+  }
+  if (dos::SameHostFile(files.output, dos::Locate(ConfigFileName))) {
+    return "The output file " + job.OutputName + " is the same as the configuration file!";
   }
   return {};
 }

@@ -14,6 +14,8 @@ namespace merge {
 
 namespace {
 
+constexpr int kReopenTries = 8;  // replacements in a row by other runs
+
 void StoreValue(const SettingField& field, std::string_view value) {
   switch (field.kind) {
     case SettingKind::kCharacter:
@@ -96,7 +98,14 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
                   std::span<const SettingField> fields) {
   dos::TextReader file;
-  if (int error = file.Open(located)) dos::RuntimeError(error, fileName);
+  int error = file.Open(located);
+  // Settings files are replaced whole, by a rename: one that another run
+  // (or the user in another session) replaced since it was located is
+  // no longer the file located, and is read as it is now.
+  for (int tries = 0; error == dos::kFileNotFound && located.Exists() && tries < kReopenTries; ++tries) {
+    error = file.Open(dos::Locate(fileName));
+  }
+  if (error != dos::kOk) dos::RuntimeError(error, fileName);
   std::string line;
   while (!file.Eof()) {
     if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
@@ -116,23 +125,17 @@ std::string FormatSettings(std::span<const std::string_view> header,
   return text;
 }
 
-namespace {
-
-// True when the file already holds exactly `text`; any doubt (missing,
-// unreadable, another size) answers false, so the file is written.
-bool HoldsExactly(const std::string& fileName, const std::string& text) {
+bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text) {
+  text->clear();
   dos::File file;
-  uint64_t size = 0;
-  if (file.OpenRead(fileName) != dos::kOk || file.Size(&size) != dos::kOk || size != text.size()) {
-    return false;
+  if (file.OpenRead(fileName) != dos::kOk) return false;
+  char buffer[4096];
+  for (size_t got = sizeof buffer; got == sizeof buffer && text->size() <= limit;) {
+    if (file.Read(buffer, sizeof buffer, &got) != dos::kOk) return false;
+    text->append(buffer, got);
   }
-  std::string disk(text.size() + 1, '\0');  // one more, to see a file that grew meanwhile
-  size_t got = 0;
-  return file.Read(disk.data(), disk.size(), &got) == dos::kOk && got == text.size() &&
-         disk.compare(0, got, text) == 0;
+  return text->size() <= limit;
 }
-
-}  // namespace
 
 void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields) {
@@ -144,7 +147,7 @@ void WriteSettings(const std::string& fileName, std::span<const std::string_view
   // journal commit that writes out everything written before it (a whole
   // merge's output). Leaving an unchanged file alone makes that sync rare
   // instead of dropping the protection.
-  if (HoldsExactly(fileName, text)) return;
+  if (std::string disk; ReadWholeFile(fileName, text.size(), &disk) && disk == text) return;
   int error = dos::ReplaceFile(fileName, text);
   if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
   if (error != dos::kOk) dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");

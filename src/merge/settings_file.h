@@ -1,6 +1,7 @@
 // The key=value settings files (job files and TAMLET.INI): one table of
 // fields serves both reading and writing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -45,6 +46,10 @@ void ReadSettings(const dos::LocatedFile& file, const std::string& fileName, std
 // The file's whole text: the header lines, then one line per field, CR LF each.
 std::string FormatSettings(std::span<const std::string_view> header,
                            std::span<const SettingField> fields);
+
+// The file's whole contents, when it can be read and holds at most `limit`
+// bytes; false otherwise (missing, unreadable, longer), with nothing said.
+bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text);
 
 // Replaces the file with the formatted text unless it holds exactly that
 // text already, keeping the old one whole on failure: a file that cannot be

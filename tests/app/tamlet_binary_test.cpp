@@ -1,6 +1,8 @@
 // The real tamlet binary in batch mode, run without a terminal.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -321,6 +323,52 @@ TEST_F(TamletBinaryTest, DiskFullEndsWith101) {
   const auto result = Run({"job1"});
   EXPECT_EQ(result.exitCode, 101) << result.err;
   EXPECT_NE(result.err.find("Runtime error 101"), std::string::npos) << result.err;
+}
+
+// An output that is a FIFO goes to its reader. Nobody reading it, or the
+// reader gone half way, is a failure, never a completed job.
+TEST_F(TamletBinaryTest, AFifoOutputGoesToItsReaderOrFails) {
+  ConfigureQuietly(true);
+  AddJob("JOB1", "C:\\WORK\\PIPE.OUT");
+  const std::string text(200000, 'x');
+  drive_.Write("WORK/JOB1.BBS", text + "*****.");
+  const std::string fifo = drive_.Host("WORK/PIPE.OUT");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+
+  auto result = Run({"job1"});
+  EXPECT_EQ(result.exitCode, 152) << result.err;
+  EXPECT_NE(result.err.find("Runtime error 152: drive not ready (C:\\WORK\\PIPE.OUT)"), std::string::npos)
+      << result.err;
+
+  // A reader that takes `wanted` bytes, or all, and goes. It is there
+  // before the run begins and reads once the run has opened the FIFO.
+  auto reading = [&](size_t wanted) {
+    const int waiting = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(waiting, 0);
+    return std::async(std::launch::async, [&fifo, waiting, wanted] {
+      const int fd = open(fifo.c_str(), O_RDONLY | O_CLOEXEC);  // not inherited by the run
+      close(waiting);
+      std::string got;
+      char buffer[4096];
+      ssize_t n;
+      while (got.size() < wanted && (n = read(fd, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<size_t>(n));
+      close(fd);
+      return got;
+    });
+  };
+  auto reader = reading(10);
+  result = Run({"job1"});
+  EXPECT_GE(reader.get().size(), 10u);
+  EXPECT_EQ(result.exitCode, 101) << result.err;
+  EXPECT_NE(result.err.find("Runtime error 101"), std::string::npos) << result.err;
+
+  reader = reading(std::string::npos);
+  result = Run({"job1"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(reader.get() == text + "Smith.");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.", "Tamlet Process Started.",
+                                                     "Tamlet Process Started.", "Tamlet Process Completed."}));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST_F(TamletBinaryTest, ProgramDirectoryFromTamletElseTheCurrentDirectory) {

@@ -204,6 +204,31 @@ TEST_F(DeviceTest, ConIsStandardInputAndOutput) {
   EXPECT_FALSE(drive_.Exists("con.txt"));
 }
 
+// Standard input that is a pipe or a keyboard gives what is there at each
+// read: a short read is not the end, only an empty one is.
+TEST_F(DeviceTest, ConIsReadToItsEndNotToItsFirstShortRead) {
+  int pipe_[2];
+  ASSERT_EQ(pipe(pipe_), 0);
+  const int saved = dup(STDIN_FILENO);
+  dup2(pipe_[0], STDIN_FILENO);
+  close(pipe_[0]);
+  TextReader reader;
+  std::string line;
+  ASSERT_EQ(reader.Open("CON"), kOk);
+  ASSERT_EQ(write(pipe_[1], "first\r\n", 7), 7);
+  EXPECT_EQ(reader.ReadLine(&line), kOk);
+  EXPECT_EQ(line, "first");
+  ASSERT_EQ(write(pipe_[1], "second\r\n", 8), 8);
+  close(pipe_[1]);
+  EXPECT_FALSE(reader.Eof());
+  EXPECT_EQ(reader.ReadLine(&line), kOk);
+  EXPECT_EQ(line, "second");
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_EQ(reader.Close(), kOk);
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+}
+
 int releases = 0;
 
 TEST_F(DeviceTest, ConHeldByTheScreenIsRefusedUnlessTheProgramLetsItGo) {

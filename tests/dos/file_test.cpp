@@ -1,6 +1,8 @@
 // Files over DOS names: the access rules the layer enforces itself, the
 // error numbers, rename, stamps, same-file test and safe replacement.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -234,6 +236,27 @@ TEST_F(DriveTest, ARecordOpensOnlyTheFileItLocated) {
   EXPECT_EQ(file.Close(), kOk);
   EXPECT_EQ(drive_.Read("FRESH.TXT"), "");
   EXPECT_EQ(drive_.Read("fresh.txt"), "other");
+}
+
+// A FIFO is written to its reader, never swallowed by the writer's own
+// handle; one that nobody reads is not ready, at once, before anything is written.
+TEST_F(DriveTest, AFifoIsWrittenToItsReaderOrNotReady) {
+  ASSERT_EQ(mkfifo(drive_.Host("PIPE.OUT").c_str(), 0644), 0);
+  File file;
+  EXPECT_EQ(file.Create("PIPE.OUT"), kDriveNotReady);
+  EXPECT_EQ(file.OpenAppend("PIPE.OUT"), kDriveNotReady);
+  EXPECT_FALSE(file.IsOpen());
+
+  const int reader = open(drive_.Host("PIPE.OUT").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(file.Create(Locate("PIPE.OUT")), kOk);
+  ASSERT_EQ(file.Write("merged", 6), kOk);
+  ASSERT_EQ(file.Close(), kOk);
+  char got[16] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 6);
+  EXPECT_STREQ(got, "merged");
+  close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(drive_.Host("PIPE.OUT")));
 }
 
 class ReplaceFileTest : public DriveTest {

@@ -64,6 +64,8 @@ TEST_F(TamletHelp, TheActivityLogTopicShowsEveryMessageOfTheLog) {
                               "The input file ... does not exist!",
                               "The output file ... is the same as the background file!",
                               "The output file ... is the same as the input file!",
+                              "The output file ... is the same as the activity log!",
+                              "The output file ... is the same as the configuration file!",
                               "Command line filename does not exist: ..."}) {
     EXPECT_NE(text.find(message), std::string::npos) << message;
   }

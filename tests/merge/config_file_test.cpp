@@ -2,11 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "dos/attributes.h"
+#include "dos/host_fs.h"
+#include "merge/job_file.h"
+#include "merge/job_settings.h"
 #include "merge_fixture.h"
 #include "support/box_recorder.h"
 
@@ -178,6 +183,33 @@ TEST_F(ConfigFileTest, FileIsRewrittenOnlyWhenItsBytesChange) {
   EXPECT_NE(inode(), original);
 }
 
+// The end of a run normalises the file it read, but leaves alone one that
+// another program (an editor, a run in another session) has changed since.
+TEST_F(ConfigFileTest, AtTheEndAFileChangedMeanwhileIsKept) {
+  Read("; my notes\r\nExplodeDelay=0\r\n");
+  WriteConfigurationAtEnd();
+  std::string normalised = kDefaultFile;
+  normalised.replace(normalised.find("ExplodeDelay=3"), 14, "ExplodeDelay=0");
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), normalised);
+
+  ReadConfiguration();
+  const std::string edited = "[OPTIONS]\r\nExplodeDelay=9\r\n";
+  drive_.Write("TAMLET.INI", edited);
+  WriteConfigurationAtEnd();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), edited);
+  std::filesystem::remove(drive_.Host("TAMLET.INI"));
+  WriteConfigurationAtEnd();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), normalised);
+
+  // What this run saved itself is what it compares with.
+  Configuration.ExplodeDelay = 5;
+  WriteConfiguration();
+  Configuration.ExplodeDelay = 6;
+  WriteConfigurationAtEnd();
+  normalised.replace(normalised.find("ExplodeDelay=0"), 14, "ExplodeDelay=6");
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), normalised);
+}
+
 TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
   drive_.Write("TAMLET.INI", "old");
   ASSERT_EQ(dos::SetAttributes("C:\\TAMLET.INI", dos::kAttrReadOnly), 0);
@@ -195,6 +227,34 @@ TEST_F(ConfigFileTest, FileThatCannotBeCreatedIsReportedAndTheProgramGoesOn) {
             std::string::npos);
   EXPECT_FALSE(drive_.Exists("NODIR"));
   EXPECT_TRUE(Configuration == Defaults());
+}
+
+// Another run may replace a settings file (rename a new one over it) right
+// after this one found it: what is read is then the file as it is now.
+std::function<void()> afterLookup;
+void ReplaceOnLookup(const std::string&) {
+  if (afterLookup) std::exchange(afterLookup, nullptr)();
+}
+
+TEST_F(ConfigFileTest, AFileReplacedByAnotherRunWhileItIsOpenedIsReadAsItIsNow) {
+  const auto replaceWith = [this](const std::string& name, const std::string& text) {
+    afterLookup = [this, name, text] {
+      drive_.Write("NEW", text);
+      std::filesystem::rename(drive_.Host("NEW"), drive_.Host(name));
+    };
+  };
+  dos::WatchLookups(&ReplaceOnLookup);
+  drive_.Write("TAMLET.INI", "[OPTIONS]\r\nExplodeDelay=7\r\n");
+  replaceWith("TAMLET.INI", "[OPTIONS]\r\nExplodeDelay=9\r\n");
+  ReadConfiguration();
+  EXPECT_EQ(Configuration.ExplodeDelay, 9);
+
+  drive_.Write("JOB.TML", "OutputName=C:\\OLD.TXT\r\n");
+  replaceWith("JOB.TML", "OutputName=C:\\NEW.TXT\r\n");
+  JobSettings.JobFileName = "C:\\JOB.TML";
+  LoadJob();
+  EXPECT_EQ(JobSettings.OutputName, "C:\\NEW.TXT");
+  dos::WatchLookups(nullptr);
 }
 
 }  // namespace

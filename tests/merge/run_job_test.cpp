@@ -201,6 +201,37 @@ TEST_F(RunJobTest, OutputThatIsAnInputFileIsNeverTruncated) {
   EXPECT_EQ(LogMessages().size(), 4u);  // no run was started
 }
 
+// Nor is it a file the program writes itself: the log it appends to during
+// the run, the configuration it rewrites at the end.
+TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
+  drive_.Write("T.BBS", "template *\r\n");
+  drive_.Write("D.TXT", "data\r\n");
+  const std::string log = "01/01/2026 at 00:00:00 -> kept\r\n";
+  const std::string ini = "[OPTIONS]\r\n";
+  drive_.Write("TAMLET.INI", ini);
+  struct Case {
+    const char* output;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C:\\tamlet.log", "The output file C:\\tamlet.log is the same as the activity log!"},
+      {"C:\\TAMLET.INI", "The output file C:\\TAMLET.INI is the same as the configuration file!"},
+  };
+  for (const Case& c : cases) {
+    drive_.Write("TAMLET.LOG", log);
+    JobSettings.OutputName = c.output;
+    BatchMode = true;
+    EXPECT_EQ(RunJob(), c.message);
+    EXPECT_EQ(LogMessages(), (std::vector<std::string>{"kept", c.message}));
+  }
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), ini);
+  // With the log off, the file of that name is an output like any other.
+  Configuration.UseActivityLog = false;
+  JobSettings.OutputName = "C:\\TAMLET.LOG";
+  EXPECT_EQ(RunJob(), "");
+  EXPECT_EQ(drive_.Read("TAMLET.LOG"), "template d\r\n");
+}
+
 // What a run looks up, by full DOS name; and a change of the host made
 // right after the output's lookup, between the job's checks and its opens.
 std::map<std::string, int> lookups;

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     dos::SetConsoleRelease(&kit::ShutdownKit);
     skipped = app::RunBatch(arguments);
   }
-  merge::WriteConfiguration();
+  merge::WriteConfigurationAtEnd();
   dialogs::RestoreScreen();
   // After the screen is given back, so that a terminal shows them too.
   app::ReportSkippedJobs(skipped);

@@ -27,6 +27,7 @@ LocatedFile Locate(const std::string& dosName) {
   file.exists_ = host.exists;
   if (host.exists) {
     file.directory_ = S_ISDIR(host.st.st_mode);
+    file.special_ = !file.directory_ && !S_ISREG(host.st.st_mode);
     file.readOnly_ = IsReadOnly(host.st);
     file.dev_ = host.st.st_dev;
     file.ino_ = host.st.st_ino;

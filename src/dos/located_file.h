@@ -20,6 +20,9 @@ class LocatedFile {
   // A usable device, or an existing host entry (file or directory).
   bool Exists() const { return error_ == 0 && exists_; }
   bool IsDirectory() const { return directory_; }
+  // An existing host entry that is neither a regular file nor a directory: a
+  // FIFO, a socket or a device node, whose reads may wait for ever or never end.
+  bool IsSpecialNode() const { return Exists() && special_; }
 
  private:
   friend LocatedFile Locate(const std::string& dosName);
@@ -32,6 +35,7 @@ class LocatedFile {
   std::string host_;  // the host path; a new file's when the entry is missing
   bool exists_ = false;
   bool directory_ = false;
+  bool special_ = false;
   bool readOnly_ = false;
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;

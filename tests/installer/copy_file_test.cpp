@@ -1,6 +1,7 @@
 #include "installer/copy_file.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
+#include "dos/host_fs.h"
 #include "support/temp_drive.h"
 
 namespace installer {
@@ -250,6 +252,36 @@ TEST_F(CopyInstallFileTest, DevicesAreNoFilesToCompare) {
   EXPECT_TRUE(CopyInstallFile("C:\\SRC\\NUL.TXT", "C:\\DST\\EMPTY.TXT").Succeeded());
   EXPECT_EQ(drive_.Read("DST/EMPTY.TXT"), "");
   EXPECT_FALSE(drive_.Exists("DST/NUL"));
+}
+
+// Nodes that are no files: a source that never ends (as a zero device) or
+// waits for a writer (a FIFO), a destination that is a full device or a FIFO
+// nobody reads. Each is refused at its open; nothing is read, written or erased.
+TEST_F(CopyInstallFileTest, HostNodesAreNoFilesToCopy) {
+  ASSERT_EQ(mknod(drive_.Host("SRC/ZERO.BIN").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  ASSERT_EQ(mkfifo(drive_.Host("SRC/PIPE.BIN").c_str(), 0644), 0);
+  ASSERT_EQ(mknod(drive_.Host("DST/FULL.BIN").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  ASSERT_EQ(mkfifo(drive_.Host("DST/PIPE.BIN").c_str(), 0644), 0);
+  dos::FailWritesAfter(1 << 20);  // a copy of the zero device would fill the disk
+  for (const std::string node : {"ZERO.BIN", "PIPE.BIN"}) {
+    SCOPED_TRACE(node);
+    const std::string source = "C:\\SRC\\" + node, destination = "C:\\DST\\NEW.BIN";
+    const CopyResult r = CopyInstallFile(source, destination);
+    EXPECT_EQ(r.copy, CopyStatus::kSourceOpenFailed);
+    EXPECT_EQ(CopyFailureText(source, destination, r), "Unable to open the file " + source + ".");
+    EXPECT_FALSE(drive_.Exists("DST/NEW.BIN"));
+  }
+  dos::FailWritesAfter(-1);
+  for (const std::string node : {"FULL.BIN", "PIPE.BIN"}) {
+    SCOPED_TRACE(node);
+    const std::string destination = "C:\\DST\\" + node;
+    const CopyResult r = CopyInstallFile(S, destination);
+    EXPECT_EQ(r.copy, CopyStatus::kDestinationCreateFailed);
+    EXPECT_EQ(CopyFailureText(S, destination, r), "Unable to open the file " + destination + ".");
+    struct stat st {};
+    EXPECT_EQ(lstat(drive_.Host("DST/" + node).c_str(), &st), 0) << "the node was erased";
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+  }
 }
 
 TEST_F(CopyInstallFileTest, EmptyFileIsCopied) {

@@ -64,6 +64,17 @@ TEST_F(AutoexecTest, CtrlZEndsTheOldText) {
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n");
 }
 
+// Made with Linux tools: LF line ends, no final line end, a PATH longer than
+// any DOS line. Every line comes back whole, in CR LF.
+TEST_F(AutoexecTest, LinuxMadeFileKeepsEveryLineWhole) {
+  std::string path = "PATH C:\\DOS";
+  while (path.size() < 600) path += ";C:\\TOOLS" + std::to_string(path.size());
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\n" + path + "\nSET X=1");
+  Update(true);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"),
+            "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n" + path + "\r\nSET X=1\r\n");
+}
+
 TEST_F(AutoexecTest, NoChangesNothing) {
   drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
   Update(false, 0);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "dialogs/message_box.h"
-#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 
@@ -29,12 +28,11 @@ bool IsMissing(int err) {
   return err == dos::kFileNotFound || err == dos::kPathNotFound || err == dos::kDriveNotReady;
 }
 
-// Closes both files and removes the half-written destination.
-CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, const std::string& destination,
-                   CopyStatus status) {
+// Closes the source and drops the half-written copy: a destination that was
+// there before stays as it was.
+CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, CopyStatus status) {
   ops.Close(in);
-  ops.Close(out);
-  (void)dos::Erase(destination);  // the failure in `status` is what the user is told
+  ops.Discard(out);
   return status;
 }
 
@@ -49,20 +47,20 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
   for (;;) {
     size_t got = 0;
     if (ops.Read(in, buffer.data(), buffer.size(), &got) != dos::kOk) {
-      return Abandon(ops, in, out, destination, CopyStatus::kReadFailed);
+      return Abandon(ops, in, out, CopyStatus::kReadFailed);
     }
     if (got == 0) break;
     size_t written = 0;
     if (ops.Write(out, buffer.data(), got, &written) != dos::kOk || written < got) {
-      return Abandon(ops, in, out, destination, CopyStatus::kWriteFailed);
+      return Abandon(ops, in, out, CopyStatus::kWriteFailed);
     }
   }
   uint32_t stamp = 0;
   if (ops.GetStamp(in, &stamp) != dos::kOk) {
-    return Abandon(ops, in, out, destination, CopyStatus::kStampReadFailed);
+    return Abandon(ops, in, out, CopyStatus::kStampReadFailed);
   }
   if (ops.SetStamp(out, stamp) != dos::kOk) {
-    return Abandon(ops, in, out, destination, CopyStatus::kStampWriteFailed);
+    return Abandon(ops, in, out, CopyStatus::kStampWriteFailed);
   }
   // Given before the close, on the open file; a copy whose close fails keeps them too.
   ops.SetAttributes(out, attr);

@@ -36,8 +36,10 @@ bool SameFileTest(dos::File& first, const std::string& second, SameFileStatus* s
                   FileOps& ops = DosFileOps());
 
 // The source is looked up once, to open it, and the destination twice, to
-// compare and to create it; nothing is ever written to the source. A failed
-// read, write or stamp step leaves no partial destination behind.
+// compare and to create it; nothing is ever written to the source. The copy
+// takes the destination's name only once it is whole: a failed read, write
+// or stamp step leaves no partial destination behind, and a destination that
+// was there before stays as it was.
 CopyResult CopyInstallFile(const std::string& source, const std::string& destination,
                            FileOps& ops = DosFileOps());
 

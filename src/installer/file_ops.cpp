@@ -22,7 +22,7 @@ int FileOps::SetAttributes(dos::File& file, uint8_t attr) { return file.SetAttri
 int FileOps::Create(dos::File& file, const std::string& name) {
   const dos::LocatedFile located = dos::Locate(name);
   if (located.IsSpecialNode()) return dos::kAccessDenied;
-  return file.Create(located);
+  return file.CreateReplacement(located);
 }
 int FileOps::Read(dos::File& file, void* buffer, size_t count, size_t* got) {
   return file.Read(buffer, count, got);
@@ -35,6 +35,7 @@ int FileOps::Write(dos::File& file, const void* buffer, size_t count, size_t* wr
 int FileOps::GetStamp(dos::File& file, uint32_t* stamp) { return file.GetStamp(stamp); }
 int FileOps::SetStamp(dos::File& file, uint32_t stamp) { return file.SetStamp(stamp); }
 int FileOps::Close(dos::File& file) { return file.Close(); }
+int FileOps::Discard(dos::File& file) { return file.Discard(); }
 
 FileOps& DosFileOps() {
   static FileOps ops;

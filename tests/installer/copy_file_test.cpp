@@ -5,6 +5,10 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "dos/attributes.h"
@@ -193,6 +197,43 @@ TEST_F(CopyInstallFileTest, EachFailureHasItsMessage) {
       EXPECT_EQ(dos::Erase(D), dos::kOk);
     }
   }
+}
+
+// Installing again over an earlier installation: a copy that fails half way
+// (a full disk among them) leaves the installed file as it was, and no
+// temporary behind.
+TEST_F(CopyInstallFileTest, FailedCopyKeepsTheInstalledFile) {
+  using F = FailingOps;
+  drive_.Write("DST/DATA.BIN", "the earlier installation");
+  ASSERT_EQ(dos::SetStamp(D, 0x1A210000), dos::kOk);
+  const auto entries = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(drive_.Host("DST"))) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = entries();
+  for (F::Step step : {F::kRead, F::kWrite, F::kShortWrite, F::kGetStamp, F::kSetStamp, F::kNothing}) {
+    SCOPED_TRACE(step);
+    if (step == F::kNothing) dos::FailWritesAfter(20000);  // the disk fills up
+    FailingOps ops(step);
+    EXPECT_FALSE(CopyInstallFile(S, D, ops).Succeeded());
+    dos::FailWritesAfter(-1);
+    EXPECT_EQ(drive_.Read("DST/DATA.BIN"), "the earlier installation");
+    EXPECT_EQ(Stamp(D), 0x1A210000u);
+    EXPECT_EQ(entries(), before);
+  }
+}
+
+TEST_F(CopyInstallFileTest, ThroughALinkTheLinkedFileIsReplaced) {
+  drive_.Write("REAL/DATA.BIN", "old");
+  std::filesystem::create_symlink("../REAL/DATA.BIN", drive_.Host("DST/DATA.BIN"));
+  ASSERT_TRUE(CopyInstallFile(S, D).Succeeded());
+  EXPECT_TRUE(std::filesystem::is_symlink(drive_.Host("DST/DATA.BIN")));
+  EXPECT_EQ(drive_.Read("REAL/DATA.BIN"), bytes_);
+  EXPECT_EQ(Stamp("C:\\REAL\\DATA.BIN"), Stamp(S));
 }
 
 TEST_F(CopyInstallFileTest, SameFileFailures) {

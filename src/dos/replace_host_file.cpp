@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "dos/host_fs.h"
 #include "dos/names.h"
@@ -21,6 +24,31 @@ mode_t CurrentUmask() {
   const mode_t mask = umask(0);
   umask(mask);
   return mask;
+}
+
+// The temporaries open now, for RemoveUnfinishedTemporaries: fixed storage,
+// so that a signal handler can read it. A slot's path is whole before its
+// flag is set, and the flag is cleared before the path is let go of.
+struct UnfinishedSlot {
+  volatile std::sig_atomic_t used = 0;
+  char path[PATH_MAX] = {};
+};
+UnfinishedSlot unfinished[4];
+
+void NoteUnfinished(const std::string& temporary) {
+  if (temporary.size() >= PATH_MAX) return;  // too long to keep: left as it is
+  for (UnfinishedSlot& slot : unfinished) {
+    if (slot.used != 0) continue;
+    std::memcpy(slot.path, temporary.c_str(), temporary.size() + 1);
+    slot.used = 1;
+    return;
+  }
+}
+
+void NoteFinished(const std::string& temporary) {
+  for (UnfinishedSlot& slot : unfinished) {
+    if (slot.used != 0 && temporary == slot.path) slot.used = 0;
+  }
 }
 
 // A device or FIFO keeps its node: the contents go to it as to any writer.
@@ -62,7 +90,10 @@ int OpenTemporaryBeside(const std::string& target, const struct stat* old, mode_
   } else if (fchmod(fd, newMode & ~CurrentUmask()) != 0) {
     err = errno;
   }
-  if (err == 0) return fd;
+  if (err == 0) {
+    NoteUnfinished(*temporary);
+    return fd;
+  }
   close(fd);
   unlink(temporary->c_str());
   errno = err;
@@ -76,7 +107,14 @@ int FinishTemporary(int fd, const std::string& temporary, const std::string& tar
   if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
   if (err == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) unlink(temporary.c_str());
+  NoteFinished(temporary);
   return err;
+}
+
+void RemoveUnfinishedTemporaries() {
+  for (UnfinishedSlot& slot : unfinished) {
+    if (slot.used != 0) unlink(slot.path);
+  }
 }
 
 int FollowHostLinks(const std::string& hostPath, std::string* target) {

@@ -35,6 +35,12 @@ using PrepareTemporary = std::function<int(int fd, const std::string& temporary)
 // first failure (ECANCELED when not kept).
 [[nodiscard]] int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep);
 
+// Removes every temporary of OpenTemporaryBeside not yet finished, so that a
+// program killed by a signal half way through a replacement (a terminal
+// closed while the installer copies) leaves no stray half-written file.
+// Safe to call from a signal handler.
+void RemoveUnfinishedTemporaries();
+
 // The host path a chain of symbolic links ends at (a relative link read
 // against its own directory). A dangling link ends at the path it names, the
 // file that writing through it makes. Answers 0 or the errno (ELOOP for a loop).

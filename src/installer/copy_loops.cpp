@@ -18,13 +18,14 @@ namespace installer {
 
 namespace {
 
-// The step both loops take for a file they copy.
-void CopyAndShow(ProgressWindow& progress, const std::string& source,
+// The step both loops take for a file they copy; true when it was copied.
+bool CopyAndShow(ProgressWindow& progress, const std::string& source,
                  const std::string& destination, size_t done, size_t all) {
   progress.ShowFile(source, destination);
   const CopyResult result = CopyInstallFile(source, destination);
   if (!result.Succeeded()) ReportCopyFailure(source, destination, result);
   progress.ShowProgress(done, all);
+  return result.Succeeded();
 }
 
 // Yes erases the installed settings file so that the copy can replace it.
@@ -72,7 +73,7 @@ void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress) {
   }
 }
 
-void DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
+std::vector<std::string> DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
   // One search gives both the count and the files, so the two always agree.
   std::vector<std::string> names;
   dos::SearchRec rec;
@@ -83,11 +84,15 @@ void DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
     names.push_back(rec.name);
   }
   progress.Draw();
+  std::vector<std::string> copied;
   for (size_t done = 1; done <= names.size(); ++done) {
     const std::string& name = names[done - 1];
-    CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + name,
-                dialogs::AddBackslash(state.DestinationPath) + name, done, names.size());
+    if (CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + name,
+                    dialogs::AddBackslash(state.DestinationPath) + name, done, names.size())) {
+      copied.push_back(name);
+    }
   }
+  return copied;
 }
 
 }  // namespace installer

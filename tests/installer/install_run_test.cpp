@@ -173,6 +173,18 @@ TEST_F(InstallRunTest, GenericCollectionCopiesEveryOrdinaryFile) {
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\SHARE");
 }
 
+// An installer that was not among the files copied is someone else's.
+TEST_F(InstallRunTest, GenericCollectionLeavesAnInstallerItDidNotCopy) {
+  drive_.Write("SHARE1/GAME.EXE", "game");
+  drive_.Write("SHARE/INSTALL.EXE", "another product's installer");
+  ASSERT_EQ(dos::ChangeDirectory("C:\\SHARE1"), 0);
+  Script().Press(Key::kEnter, 3);
+  Script().Then(OnScreen("Installation is complete.  Select OK to exit.")).Press(Key::kEnter);
+  Run();
+  EXPECT_EQ(drive_.Read("SHARE/GAME.EXE"), "game");
+  EXPECT_EQ(drive_.Read("SHARE/INSTALL.EXE"), "another product's installer");
+}
+
 class WindowsProductRunTest : public InstallerTest {
  protected:
   void SetUp() override {

@@ -37,7 +37,8 @@ CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, CopyStatus statu
 }
 
 // Copies the open source to a new destination that gets its stamp and `attr`.
-CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr, FileOps& ops) {
+CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr, FileOps& ops,
+                     const std::function<void()>& eachBlock) {
   dos::File out;
   if (ops.Create(out, destination) != dos::kOk) {
     ops.Close(in);
@@ -54,6 +55,7 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
     if (ops.Write(out, buffer.data(), got, &written) != dos::kOk || written < got) {
       return Abandon(ops, in, out, CopyStatus::kWriteFailed);
     }
+    if (eachBlock) eachBlock();
   }
   uint32_t stamp = 0;
   if (ops.GetStamp(in, &stamp) != dos::kOk) {
@@ -72,7 +74,7 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
 }  // namespace
 
 CopyResult CopyInstallFile(const std::string& source, const std::string& destination,
-                           FileOps& ops) {
+                           FileOps& ops, const std::function<void()>& eachBlock) {
   CopyResult result;
   dos::File in;
   if (int err = ops.OpenRead(in, source)) {
@@ -96,7 +98,7 @@ CopyResult CopyInstallFile(const std::string& source, const std::string& destina
     result.copy = CopyStatus::kSourceOpenFailed;
     return result;
   }
-  result.copy = CopyBytes(in, destination, attr, ops);
+  result.copy = CopyBytes(in, destination, attr, ops, eachBlock);
   return result;
 }
 

@@ -22,7 +22,8 @@ namespace {
 bool CopyAndShow(ProgressWindow& progress, const std::string& source,
                  const std::string& destination, size_t done, size_t all) {
   progress.ShowFile(source, destination);
-  const CopyResult result = CopyInstallFile(source, destination);
+  const CopyResult result =
+      CopyInstallFile(source, destination, DosFileOps(), [&progress] { progress.Refresh(); });
   if (!result.Succeeded()) ReportCopyFailure(source, destination, result);
   progress.ShowProgress(done, all);
   return result.Succeeded();

@@ -153,6 +153,12 @@ TEST_F(CopyInstallFileTest, CopiesBytesStampAndAttributes) {
   EXPECT_EQ(CopyFailureText(S, D, r), "");
 }
 
+TEST_F(CopyInstallFileTest, EachBlockIsReported) {
+  int blocks = 0;
+  EXPECT_TRUE(CopyInstallFile(S, D, DosFileOps(), [&blocks] { ++blocks; }).Succeeded());
+  EXPECT_EQ(blocks, 3) << "40000 bytes in blocks of 16384";
+}
+
 TEST_F(CopyInstallFileTest, ReadOnlyCopyCannotBeReplaced) {
   ASSERT_TRUE(CopyInstallFile(S, D).Succeeded());
   CopyResult r = CopyInstallFile(S, D);

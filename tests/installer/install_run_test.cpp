@@ -11,6 +11,7 @@
 #include "dos/attributes.h"
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
+#include "dos/host_fs.h"
 #include "installer/catalogue.h"
 #include "installer/install_run.h"
 #include "installer_fixture.h"
@@ -90,6 +91,24 @@ TEST_F(InstallRunTest, SettingsFileQuestionBothWays) {
   ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
   Run();
   EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "TAMLET.INI\r\n");
+}
+
+// Yes to the question, then the disk fills up: the old settings stay rather
+// than neither the old nor the new.
+TEST_F(InstallRunTest, SettingsFileReplacedOnlyByAWholeCopy) {
+  drive_.Write("TAMLET/TAMLET.INI", "my settings\r\n");
+  ASSERT_EQ(dos::SetAttributes("C:\\TAMLET\\TAMLET.INI", dos::kAttrReadOnly), 0);
+  drive_.Write("DISK/TAMLET.INI", std::string(100000, 'x'));
+  dos::FailWritesAfter(50000);
+  AcceptDialog().Then(OnScreen("Overwrite existing TAMLET.INI file?")).Press(Key::kEnter);
+  // TAMLET.INI and the three files after it find the disk full.
+  for (int i = 0; i < 4; ++i) {
+    Script().Then(OnScreen("An unknown error has occurred while copying the file")).Press(Key::kEnter);
+  }
+  ExpectDone();
+  Run();
+  dos::FailWritesAfter(-1);
+  EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "my settings\r\n");
 }
 
 TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {

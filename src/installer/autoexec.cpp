@@ -73,7 +73,10 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
     return;
   }
 
-  if (dialogs::FileExists(kAutoexecBackup)) dialogs::EraseWithMessage(kAutoexecBackup);
+  // The backup of an earlier installation is replaced by the copy, not
+  // erased before it: a copy that fails leaves it as it was. Its attributes
+  // are cleared as an erase would, so that a read-only one can be replaced.
+  if (dialogs::FileExists(kAutoexecBackup)) (void)dos::SetAttributes(kAutoexecBackup, 0);
   const CopyResult backup = CopyInstallFile(kAutoexecName, kAutoexecBackup);
   if (!backup.Succeeded()) {
     // Without a fresh backup the old text would be lost: leave the file alone.

@@ -127,6 +127,24 @@ TEST_F(AutoexecTest, FailedBackupLeavesTheFileAlone) {
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
 }
 
+// The disk is full: neither C:\AUTOEXEC.BAT nor the backup of an earlier
+// installation is lost.
+TEST_F(AutoexecTest, FailedBackupKeepsTheEarlierBackup) {
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+  drive_.Write("AUTOEXEC.OLD", "REM the first backup\r\n");
+  ASSERT_EQ(dos::SetAttributes("C:\\AUTOEXEC.OLD", dos::kAttrReadOnly), 0);
+  dos::FailWritesAfter(0);
+  Script().Press(Key::kEnter);  // Yes
+  Script().Then(OnScreen("An unknown error has occurred while copying the file"))
+      .Press(Key::kEnter);
+  Script().Then(OnScreen("so it has not been changed.")).Press(Key::kEnter);
+  installer::UpdateAutoexec(state_, screen_);
+  dos::FailWritesAfter(-1);
+  EXPECT_EQ(Script().Pending(), 0u);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+  EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), "REM the first backup\r\n");
+}
+
 TEST_F(AutoexecTest, FailureEndsTheRunAndLeavesTheOldFileWhole) {
   const std::string old = "ECHO OFF\r\nSET X=1\r\nPATH C:\\DOS\r\n";
   const long long size = static_cast<long long>(old.size());

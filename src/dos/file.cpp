@@ -72,7 +72,7 @@ int File::OpenDevice(const LocatedFile& file, bool write) {
 }
 
 int File::OpenExisting(const LocatedFile& file, bool write) {
-  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, write);
   if (file.error_ != kOk) return file.error_;
   if (!file.exists_) return kFileNotFound;
@@ -104,7 +104,7 @@ int File::Create(const LocatedFile& file) { return OpenForWriting(file, O_TRUNC)
 
 int File::CreateReplacement(const LocatedFile& file) {
   if (file.device_ != DeviceKind::kNone || file.IsSpecialNode()) return Create(file);
-  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.error_ != kOk) return file.error_;
   if (file.exists_ && (file.directory_ || file.readOnly_)) return kAccessDenied;
   if (!file.exists_ && !IsCreatableName(file.name_)) return kPathNotFound;
@@ -184,7 +184,7 @@ int File::CutEndOfFileMark() {
 }
 
 int File::OpenForWriting(const LocatedFile& file, int flags) {
-  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, true);
   if (file.error_ != kOk) return file.error_;
   if (file.exists_) {

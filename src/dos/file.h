@@ -74,7 +74,6 @@ class File {
   void MarkArchive();
   int FinishReplacement(bool keep);
 
-
   int fd_ = -1;
   DeviceKind device_ = DeviceKind::kNone;  // a device has no descriptor of its own
   std::string name_;

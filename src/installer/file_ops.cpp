@@ -7,8 +7,9 @@ namespace installer {
 
 // A product's files are regular files (DOS devices aside). A FIFO or device
 // node on the host is none: reading one may wait for a writer for ever or
-// never come to an end, writing one may block, and a failed copy would erase
-// the node. Either is refused as DOS refuses a file it may not open.
+// never come to an end, and one in the destination's place would be written
+// in place, where a FIFO nobody reads blocks and a full device fails half
+// way. Either is refused as DOS refuses a file it may not open.
 int FileOps::OpenRead(dos::File& file, const std::string& name) {
   const dos::LocatedFile located = dos::Locate(name);
   if (located.IsSpecialNode()) return dos::kAccessDenied;

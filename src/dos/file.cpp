@@ -16,6 +16,7 @@
 #include "dos/file.h"
 #include "dos/host_fs.h"
 #include "dos/path.h"
+#include "dos/replace_host_file.h"
 #include "dos/stamp.h"
 
 namespace dos {
@@ -36,20 +37,23 @@ constexpr size_t kAppendScan = 128;  // DOS looks for the end-of-file mark in th
 }  // namespace
 
 File::~File() {
-  if (IsOpen()) (void)Close();  // no one is left to tell
+  if (IsOpen()) (void)Discard();  // no one is left to tell
 }
 
 File::File(File&& other) noexcept { *this = std::move(other); }
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (IsOpen()) (void)Close();  // the file let go of, as by the destructor
+    if (IsOpen()) (void)Discard();  // the file let go of, as by the destructor
     fd_ = std::exchange(other.fd_, -1);
     device_ = std::exchange(other.device_, DeviceKind::kNone);
     name_ = std::move(other.name_);
     host_ = std::move(other.host_);
     writable_ = other.writable_;
     archived_ = other.archived_;
+    target_ = std::exchange(other.target_, {});
+    replacing_ = other.replacing_;
+    old_ = other.old_;
   }
   return *this;
 }
@@ -68,7 +72,7 @@ int File::OpenDevice(const LocatedFile& file, bool write) {
 }
 
 int File::OpenExisting(const LocatedFile& file, bool write) {
-  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, write);
   if (file.error_ != kOk) return file.error_;
   if (!file.exists_) return kFileNotFound;
@@ -98,6 +102,61 @@ int File::Create(const std::string& dosName) { return OpenForWriting(Locate(dosN
 
 int File::Create(const LocatedFile& file) { return OpenForWriting(file, O_TRUNC); }
 
+int File::CreateReplacement(const LocatedFile& file) {
+  if (file.device_ != DeviceKind::kNone || file.IsSpecialNode()) return Create(file);
+  if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
+  if (file.error_ != kOk) return file.error_;
+  if (file.exists_ && (file.directory_ || file.readOnly_)) return kAccessDenied;
+  if (!file.exists_ && !IsCreatableName(file.name_)) return kPathNotFound;
+  std::string target;
+  if (int err = FollowHostLinks(file.host_, &target); err != 0) return ErrorFromErrno(err, true);
+  if (int error = CheckEntryChange(target); error != kOk) return error;
+  struct stat old;
+  const bool exists = lstat(target.c_str(), &old) == 0;
+  // Only the file located is replaced: one that was there must still be it,
+  // and where there was none, none may have appeared since.
+  const bool same = file.exists_ ? exists && S_ISREG(old.st_mode) && old.st_dev == file.dev_ &&
+                                       old.st_ino == file.ino_
+                                 : !exists;
+  if (!same) return kAccessDenied;
+  std::string temporary;
+  const int fd = OpenTemporaryBeside(target, exists ? &old : nullptr, CreateMode(file.name_), &temporary);
+  if (fd < 0) return ErrorFromErrno(errno, true);
+  fd_ = fd;
+  name_ = file.name_;
+  host_ = std::move(temporary);
+  target_ = std::move(target);
+  replacing_ = exists;
+  old_ = old;
+  writable_ = true;
+  archived_ = false;
+  // As Create gives them: archive, and the old file's hidden and system.
+  struct stat st;
+  if (fstat(fd_, &st) == 0) {
+    const uint8_t kept = exists ? AttributesOf(target_, old) & (kAttrHidden | kAttrSystem) : 0;
+    archived_ = UpdateDosBits(host_, st, AttributesOf(host_, st), kept | kAttrArchive) == kOk;
+  }
+  return kOk;
+}
+
+int File::FinishReplacement(bool keep) {
+  const int fd = std::exchange(fd_, -1);
+  const std::string target = std::exchange(target_, {});
+  const int err = FinishTemporary(fd, host_, target, keep);
+  if (!keep) return kOk;
+  if (err != 0) return ErrorFromErrno(err, true);
+  NoteEntryAdded(target);
+  if (replacing_) ForgetDosBits(old_);
+  host_ = target;
+  return kOk;
+}
+
+int File::Discard() {
+  if (!IsOpen()) return kFileNotOpen;
+  if (!target_.empty()) return FinishReplacement(false);
+  return Close();
+}
+
 int File::OpenAppend(const std::string& dosName) {
   if (int error = OpenForWriting(Locate(dosName), O_APPEND); error != kOk || device_ != DeviceKind::kNone) return error;
   // Only the lock's holder may look for the mark and cut it: another process
@@ -125,7 +184,7 @@ int File::CutEndOfFileMark() {
 }
 
 int File::OpenForWriting(const LocatedFile& file, int flags) {
-  if (IsOpen()) (void)Close();  // the file opened before is let go of, as by the destructor
+  if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, true);
   if (file.error_ != kOk) return file.error_;
   if (file.exists_) {
@@ -314,6 +373,7 @@ int File::Close() {
     device_ = DeviceKind::kNone;
     return kOk;
   }
+  if (!target_.empty()) return FinishReplacement(true);
   const int fd = std::exchange(fd_, -1);
   if (close(fd) != 0 && errno != EINTR) return ErrorFromErrno(errno, writable_);
   return kOk;

@@ -1,6 +1,8 @@
 // Binary files over DOS names. Every operation answers a DOS error number
 // (0 = success).
 #pragma once
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,6 +33,15 @@ class File {
   [[nodiscard]] int OpenReadWrite(const std::string& dosName);
   [[nodiscard]] int Create(const std::string& dosName);  // truncates an existing file; sets archive
   [[nodiscard]] int Create(const LocatedFile& file);
+  // Creates the file anew without touching the old one: writes go to a
+  // temporary beside it (links followed) that Close() renames over it, so
+  // that until then, and for ever if the writing fails, the old file stays
+  // whole. Discard() drops the temporary; so does the destructor. Refused as
+  // Create refuses; a device, or a host node that is no regular file, is
+  // opened as by Create.
+  [[nodiscard]] int CreateReplacement(const LocatedFile& file);
+  // Closes; a replacement not yet in place is dropped and the old file kept.
+  [[nodiscard]] int Discard();
   // Opens for appending, creating the file when missing. Every write goes to
   // the end of the file as it is then (O_APPEND), and the handle holds an
   // exclusive lock (flock) until it is closed, so that processes sharing the
@@ -61,6 +72,7 @@ class File {
   int OpenDevice(const LocatedFile& file, bool write);
   int CutEndOfFileMark();
   void MarkArchive();
+  int FinishReplacement(bool keep);
 
   int fd_ = -1;
   DeviceKind device_ = DeviceKind::kNone;  // a device has no descriptor of its own
@@ -68,6 +80,10 @@ class File {
   std::string host_;
   bool writable_ = false;
   bool archived_ = false;  // archive set since it was opened
+  // A replacement: `host_` is the temporary, `target_` the file it replaces.
+  std::string target_;
+  bool replacing_ = false;  // `target_` existed (`old_` is its stat)
+  struct stat old_ {};
 };
 
 }  // namespace dos

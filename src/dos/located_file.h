@@ -20,6 +20,9 @@ class LocatedFile {
   // A usable device, or an existing host entry (file or directory).
   bool Exists() const { return error_ == 0 && exists_; }
   bool IsDirectory() const { return directory_; }
+  // An existing host entry that is neither a regular file nor a directory: a
+  // FIFO, a socket or a device node, whose reads may wait for ever or never end.
+  bool IsSpecialNode() const { return Exists() && node_; }
 
  private:
   friend LocatedFile Locate(const std::string& dosName);
@@ -32,7 +35,7 @@ class LocatedFile {
   std::string host_;  // the host path; a new file's when the entry is missing
   bool exists_ = false;
   bool directory_ = false;
-  bool node_ = false;  // a FIFO or device node of the host: written where it is
+  bool node_ = false;  // a FIFO, socket or device node of the host: written where it is
   bool readOnly_ = false;
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "dos/host_fs.h"
 #include "dos/names.h"
@@ -17,10 +20,35 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // the kernel's own limit for one path
 
-mode_t NewFileMode() {
+mode_t CurrentUmask() {
   const mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return mask;
+}
+
+// The temporaries open now, for RemoveUnfinishedTemporaries: fixed storage,
+// so that a signal handler can read it. A slot's path is whole before its
+// flag is set, and the flag is cleared before the path is let go of.
+struct UnfinishedSlot {
+  volatile std::sig_atomic_t used = 0;
+  char path[PATH_MAX] = {};
+};
+UnfinishedSlot unfinished[4];
+
+void NoteUnfinished(const std::string& temporary) {
+  if (temporary.size() >= PATH_MAX) return;  // too long to keep: left as it is
+  for (UnfinishedSlot& slot : unfinished) {
+    if (slot.used != 0) continue;
+    std::memcpy(slot.path, temporary.c_str(), temporary.size() + 1);
+    slot.used = 1;
+    return;
+  }
+}
+
+void NoteFinished(const std::string& temporary) {
+  for (UnfinishedSlot& slot : unfinished) {
+    if (slot.used != 0 && temporary == slot.path) slot.used = 0;
+  }
 }
 
 // A device or FIFO keeps its node: the contents go to it as to any writer.
@@ -37,24 +65,57 @@ int WriteInPlace(const std::string& target, const std::string& contents) {
 }
 
 // Fills the temporary; answers 0 or an errno.
-int FillTemporary(int fd, const std::string& temporary, const struct stat* old, const std::string& contents,
+int FillTemporary(int fd, const std::string& temporary, const std::string& contents,
                   const PrepareTemporary& prepare) {
-  if (old != nullptr) {
-    // Keep who owns it and who may read it (only root can give a file away).
-    if (fchown(fd, old->st_uid, old->st_gid) != 0) { /* an ordinary user's file keeps the user's group */ }
-    if (fchmod(fd, old->st_mode & 07777) != 0) return errno;
-  } else if (fchmod(fd, NewFileMode()) != 0) {
-    return errno;
-  }
   if (int err = WriteAll(fd, contents.data(), contents.size()); err != 0) return err;
   if (prepare) {
     if (int err = prepare(fd, temporary); err != 0) return err;
   }
-  // On the disk before it takes the old file's name, so that a crash cannot leave that name empty.
-  return fsync(fd) == 0 ? 0 : errno;
+  return 0;
 }
 
 }  // namespace
+
+int OpenTemporaryBeside(const std::string& target, const struct stat* old, mode_t newMode,
+                        std::string* temporary) {
+  // mkstemp makes a new name each time and never opens an existing file.
+  *temporary = JoinHost(HostParent(target), ".tamlet-XXXXXX");
+  const int fd = mkstemp(temporary->data());
+  if (fd < 0) return -1;
+  int err = 0;
+  if (old != nullptr) {
+    // Keep who owns it and who may read it (only root can give a file away).
+    if (fchown(fd, old->st_uid, old->st_gid) != 0) { /* an ordinary user's file keeps the user's group */ }
+    if (fchmod(fd, old->st_mode & 07777) != 0) err = errno;
+  } else if (fchmod(fd, newMode & ~CurrentUmask()) != 0) {
+    err = errno;
+  }
+  if (err == 0) {
+    NoteUnfinished(*temporary);
+    return fd;
+  }
+  close(fd);
+  unlink(temporary->c_str());
+  errno = err;
+  return -1;
+}
+
+int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep) {
+  int err = keep ? 0 : ECANCELED;
+  // On the disk before it takes the old file's name, so that a crash cannot leave that name empty.
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) unlink(temporary.c_str());
+  NoteFinished(temporary);
+  return err;
+}
+
+void RemoveUnfinishedTemporaries() {
+  for (UnfinishedSlot& slot : unfinished) {
+    if (slot.used != 0) unlink(slot.path);
+  }
+}
 
 int FollowHostLinks(const std::string& hostPath, std::string* target) {
   std::string path = hostPath;
@@ -90,15 +151,12 @@ int ReplaceHostFile(const std::string& hostPath, const std::string& contents, co
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
   if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, contents);
 
-  // mkstemp makes a new name each time and never opens an existing file.
-  std::string temporary = JoinHost(HostParent(target), ".tamlet-XXXXXX");
-  const int fd = mkstemp(temporary.data());
+  std::string temporary;
+  const int fd = OpenTemporaryBeside(target, exists ? &old : nullptr, 0666, &temporary);
   if (fd < 0) return errno;
-  int err = FillTemporary(fd, temporary, exists ? &old : nullptr, contents, prepare);
-  if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) unlink(temporary.c_str());
-  return err;
+  const int err = FillTemporary(fd, temporary, contents, prepare);
+  const int finished = FinishTemporary(fd, temporary, target, err == 0);
+  return err != 0 ? err : finished;
 }
 
 }  // namespace dos

@@ -1,5 +1,7 @@
 // Replacing a host file whole, so that a failure half way leaves the old one.
 #pragma once
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 
@@ -20,6 +22,24 @@ namespace dos {
 using PrepareTemporary = std::function<int(int fd, const std::string& temporary)>;
 [[nodiscard]] int ReplaceHostFile(const std::string& hostPath, const std::string& contents,
                                   const PrepareTemporary& prepare);
+
+// The steps of a replacement, for a writer that streams its contents: a
+// unique temporary (mkstemp) beside `target`, with the owner and mode of
+// `old` when there is one, else `newMode` less the umask. Answers the
+// descriptor, or -1 with errno set.
+[[nodiscard]] int OpenTemporaryBeside(const std::string& target, const struct stat* old, mode_t newMode,
+                                      std::string* temporary);
+// Ends a temporary of OpenTemporaryBeside: with `keep`, syncs it, closes it
+// and renames it over `target`; without, or when any step fails, closes and
+// removes it, and the old file stays whole. Answers 0 or the errno of the
+// first failure (ECANCELED when not kept).
+[[nodiscard]] int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep);
+
+// Removes every temporary of OpenTemporaryBeside not yet finished, so that a
+// program killed by a signal half way through a replacement (a terminal
+// closed while the installer copies) leaves no stray half-written file.
+// Safe to call from a signal handler.
+void RemoveUnfinishedTemporaries();
 
 // The host path a chain of symbolic links ends at (a relative link read
 // against its own directory). A dangling link ends at the path it names, the

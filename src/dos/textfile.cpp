@@ -74,7 +74,7 @@ int TextReader::ReadLineSlowly(std::string_view* line) {
     const char* stop = buffer_.get() + end_;
     const char* brk = FindEither(start, stop, '\r', '\n');
     const size_t length = static_cast<size_t>(brk - start);
-    if (crossing_.size() < kMaxLine) crossing_.append(start, std::min(length, kMaxLine - crossing_.size()));
+    if (crossing_.size() < maxLine_) crossing_.append(start, std::min(length, maxLine_ - crossing_.size()));
     pos_ += length;
     if (brk != stop) {
       ++pos_;

@@ -11,14 +11,17 @@
 namespace dos {
 
 // Reads a DOS text file: a line ends at CR, at CR LF or at a bare LF (files
-// made with Linux tools), at most 255 characters of a line are kept, and
-// Ctrl-Z ends the file. Read errors are DOS numbers (100).
+// made with Linux tools), at most 255 characters of a line are kept (the
+// rest of the line is skipped), and Ctrl-Z ends the file. Read errors are
+// DOS numbers (100).
 class TextReader {
  public:
   static constexpr size_t kMaxLine = 255;
+  static constexpr size_t kWholeLines = static_cast<size_t>(-1);  // a reader that cuts no line
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  explicit TextReader(size_t bufferSize = kBufferSize) : capacity_(bufferSize > 0 ? bufferSize : 1) {}
+  explicit TextReader(size_t bufferSize = kBufferSize, size_t maxLine = kMaxLine)
+      : capacity_(bufferSize > 0 ? bufferSize : 1), maxLine_(maxLine) {}
 
   [[nodiscard]] int Open(const std::string& dosName);
   [[nodiscard]] int Open(const LocatedFile& file);  // what was located (File::OpenRead)
@@ -32,7 +35,7 @@ class TextReader {
       const char* brk = FindEither(start, stop, '\r', '\n');
       // A CR that ends the buffer may have its LF in the next one.
       if (brk != stop && (*brk == '\n' || brk + 1 != stop)) {
-        *line = std::string_view(start, std::min(static_cast<size_t>(brk - start), kMaxLine));
+        *line = std::string_view(start, std::min(static_cast<size_t>(brk - start), maxLine_));
         pos_ = static_cast<size_t>(brk + 1 - buffer_.get());
         if (*brk == '\r' && buffer_[pos_] == '\n') ++pos_;
         return error_;
@@ -59,6 +62,7 @@ class TextReader {
   std::unique_ptr<char[]> buffer_;
   std::string crossing_;  // a line that crossed the buffer's end
   size_t capacity_;
+  size_t maxLine_;
   size_t pos_ = 0;
   size_t end_ = 0;      // buffered bytes, up to a Ctrl-Z
   bool eof_ = false;    // nothing more to read from the file

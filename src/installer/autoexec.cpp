@@ -23,11 +23,12 @@ void Check(int err, const std::string& name) {
   if (err != dos::kOk) dos::RuntimeError(err, name);
 }
 
-// The SET line first, then every line of the backup without the prefix. The
-// new text replaces C:\AUTOEXEC.BAT whole, so that a failure at any point
-// leaves the old file as it was.
+// The SET line first, then every line of the backup without the prefix, each
+// whole: a file made with Linux tools may hold lines longer than DOS reads,
+// and none may come back shorter. The new text replaces C:\AUTOEXEC.BAT
+// whole, so that a failure at any point leaves the old file as it was.
 void RewriteAutoexec(const std::string& setLine, const std::string& prefix) {
-  dos::TextReader old;
+  dos::TextReader old(dos::TextReader::kBufferSize, dos::TextReader::kWholeLines);
   Check(old.Open(kAutoexecBackup), kAutoexecBackup);
   std::string text = setLine + "\r\n";
   std::string line;
@@ -72,7 +73,10 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
     return;
   }
 
-  if (dialogs::FileExists(kAutoexecBackup)) dialogs::EraseWithMessage(kAutoexecBackup);
+  // The backup of an earlier installation is replaced by the copy, not
+  // erased before it: a copy that fails leaves it as it was. Its attributes
+  // are cleared as an erase would, so that a read-only one can be replaced.
+  if (dialogs::FileExists(kAutoexecBackup)) (void)dos::SetAttributes(kAutoexecBackup, 0);
   const CopyResult backup = CopyInstallFile(kAutoexecName, kAutoexecBackup);
   if (!backup.Succeeded()) {
     // Without a fresh backup the old text would be lost: leave the file alone.

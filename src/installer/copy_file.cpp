@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "dialogs/message_box.h"
-#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 
@@ -29,17 +28,17 @@ bool IsMissing(int err) {
   return err == dos::kFileNotFound || err == dos::kPathNotFound || err == dos::kDriveNotReady;
 }
 
-// Closes both files and removes the half-written destination.
-CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, const std::string& destination,
-                   CopyStatus status) {
+// Closes the source and drops the half-written copy: a destination that was
+// there before stays as it was.
+CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, CopyStatus status) {
   ops.Close(in);
-  ops.Close(out);
-  (void)dos::Erase(destination);  // the failure in `status` is what the user is told
+  ops.Discard(out);
   return status;
 }
 
 // Copies the open source to a new destination that gets its stamp and `attr`.
-CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr, FileOps& ops) {
+CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr, FileOps& ops,
+                     const std::function<void()>& eachBlock) {
   dos::File out;
   if (ops.Create(out, destination) != dos::kOk) {
     ops.Close(in);
@@ -49,20 +48,21 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
   for (;;) {
     size_t got = 0;
     if (ops.Read(in, buffer.data(), buffer.size(), &got) != dos::kOk) {
-      return Abandon(ops, in, out, destination, CopyStatus::kReadFailed);
+      return Abandon(ops, in, out, CopyStatus::kReadFailed);
     }
     if (got == 0) break;
     size_t written = 0;
     if (ops.Write(out, buffer.data(), got, &written) != dos::kOk || written < got) {
-      return Abandon(ops, in, out, destination, CopyStatus::kWriteFailed);
+      return Abandon(ops, in, out, CopyStatus::kWriteFailed);
     }
+    if (eachBlock) eachBlock();
   }
   uint32_t stamp = 0;
   if (ops.GetStamp(in, &stamp) != dos::kOk) {
-    return Abandon(ops, in, out, destination, CopyStatus::kStampReadFailed);
+    return Abandon(ops, in, out, CopyStatus::kStampReadFailed);
   }
   if (ops.SetStamp(out, stamp) != dos::kOk) {
-    return Abandon(ops, in, out, destination, CopyStatus::kStampWriteFailed);
+    return Abandon(ops, in, out, CopyStatus::kStampWriteFailed);
   }
   // Given before the close, on the open file; a copy whose close fails keeps them too.
   ops.SetAttributes(out, attr);
@@ -74,7 +74,7 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
 }  // namespace
 
 CopyResult CopyInstallFile(const std::string& source, const std::string& destination,
-                           FileOps& ops) {
+                           FileOps& ops, const std::function<void()>& eachBlock) {
   CopyResult result;
   dos::File in;
   if (int err = ops.OpenRead(in, source)) {
@@ -98,7 +98,7 @@ CopyResult CopyInstallFile(const std::string& source, const std::string& destina
     result.copy = CopyStatus::kSourceOpenFailed;
     return result;
   }
-  result.copy = CopyBytes(in, destination, attr, ops);
+  result.copy = CopyBytes(in, destination, attr, ops, eachBlock);
   return result;
 }
 

@@ -2,6 +2,7 @@
 // 16384-byte buffer with the source's stamp and attributes, and the message
 // for a copy that failed.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "installer/file_ops.h"
@@ -36,10 +37,13 @@ bool SameFileTest(dos::File& first, const std::string& second, SameFileStatus* s
                   FileOps& ops = DosFileOps());
 
 // The source is looked up once, to open it, and the destination twice, to
-// compare and to create it; nothing is ever written to the source. A failed
-// read, write or stamp step leaves no partial destination behind.
+// compare and to create it; nothing is ever written to the source. The copy
+// takes the destination's name only once it is whole: a failed read, write
+// or stamp step leaves no partial destination behind, and a destination that
+// was there before stays as it was.
+// `eachBlock`, when given, is called after each block written.
 CopyResult CopyInstallFile(const std::string& source, const std::string& destination,
-                           FileOps& ops = DosFileOps());
+                           FileOps& ops = DosFileOps(), const std::function<void()>& eachBlock = {});
 
 // The message for a failed copy; empty for one that succeeded.
 std::string CopyFailureText(const std::string& source, const std::string& destination,

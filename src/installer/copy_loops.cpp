@@ -18,23 +18,29 @@ namespace installer {
 
 namespace {
 
-// The step both loops take for a file they copy.
-void CopyAndShow(ProgressWindow& progress, const std::string& source,
+// The step both loops take for a file they copy; true when it was copied.
+bool CopyAndShow(ProgressWindow& progress, const std::string& source,
                  const std::string& destination, size_t done, size_t all) {
   progress.ShowFile(source, destination);
-  const CopyResult result = CopyInstallFile(source, destination);
+  const CopyResult result =
+      CopyInstallFile(source, destination, DosFileOps(), [&progress] { progress.Refresh(); });
   if (!result.Succeeded()) ReportCopyFailure(source, destination, result);
   progress.ShowProgress(done, all);
+  return result.Succeeded();
 }
 
-// Yes erases the installed settings file so that the copy can replace it.
+// Yes lets the copy replace the installed settings file. It is not erased
+// first: the copy takes its name only once it is whole, so a copy that fails
+// (a full disk) leaves the old settings rather than none. Its attributes are
+// cleared as an erase would, so that a read-only one can be replaced; a
+// failure there shows as the copy's own.
 bool ReplaceSettingsFile(const InstallState& state, const std::string& destination) {
   const std::string text = "Overwrite existing " + state.SettingsFileName + " file?  " +
                            (state.RecommendReplace ? "(We recommend Yes.)" : "(We recommend No.)");
   if (InstallLongBox(" Warning! ", text, 'C', dialogs::kLongYesNo) != dialogs::kLongYes) {
     return false;
   }
-  dialogs::EraseWithMessage(destination);
+  (void)dos::SetAttributes(destination, 0);
   return true;
 }
 
@@ -72,7 +78,7 @@ void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress) {
   }
 }
 
-void DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
+std::vector<std::string> DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
   // One search gives both the count and the files, so the two always agree.
   std::vector<std::string> names;
   dos::SearchRec rec;
@@ -83,11 +89,15 @@ void DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
     names.push_back(rec.name);
   }
   progress.Draw();
+  std::vector<std::string> copied;
   for (size_t done = 1; done <= names.size(); ++done) {
     const std::string& name = names[done - 1];
-    CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + name,
-                dialogs::AddBackslash(state.DestinationPath) + name, done, names.size());
+    if (CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + name,
+                    dialogs::AddBackslash(state.DestinationPath) + name, done, names.size())) {
+      copied.push_back(name);
+    }
   }
+  return copied;
 }
 
 }  // namespace installer

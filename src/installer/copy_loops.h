@@ -1,6 +1,9 @@
 // The two ways of copying a product: its catalogue file list, or every file
 // of the source directory for the generic collection.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "installer/install_state.h"
 #include "installer/progress_window.h"
 
@@ -12,7 +15,8 @@ namespace installer {
 void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress);
 
 // Copies every ordinary file of SourcePath (no hidden or system files);
-// draws the progress window once the files are counted.
-void DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress);
+// draws the progress window once the files are counted. Answers the names
+// of the files it copied.
+std::vector<std::string> DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress);
 
 }  // namespace installer

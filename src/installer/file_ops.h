@@ -17,6 +17,7 @@ class FileOps {
   virtual int SameFileAs(dos::File& file, const std::string& name, bool* same);
   virtual int GetAttributes(dos::File& file, uint8_t* attr);
   virtual int SetAttributes(dos::File& file, uint8_t attr);
+  // The new file replaces the old one only when it is closed (Discard drops it).
   virtual int Create(dos::File& file, const std::string& name);
   virtual int Read(dos::File& file, void* buffer, size_t count, size_t* got);
   // `written` may fall short of `count` (a full disk).
@@ -24,6 +25,7 @@ class FileOps {
   virtual int GetStamp(dos::File& file, uint32_t* stamp);
   virtual int SetStamp(dos::File& file, uint32_t stamp);
   virtual int Close(dos::File& file);
+  virtual int Discard(dos::File& file);
 };
 
 // The plain DOS services.

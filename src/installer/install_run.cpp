@@ -1,6 +1,9 @@
 #include "installer/install_run.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
@@ -49,10 +52,13 @@ void InstallCollection(const InstallState& state, StartScreen& screen, ProgressW
   screen.ShowInformation(
       "INSTALL is copying the program files to the drive and path that you specified.");
   kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
-  DirectoryCopyLoop(state, progress);
+  const std::vector<std::string> copied = DirectoryCopyLoop(state, progress);
   progress.Erase();
-  // The installer itself came along with everything else.
-  dialogs::EraseWithMessage(dialogs::AddBackslash(state.DestinationPath) + "INSTALL.EXE");
+  // The installer itself came along with everything else. One that was
+  // there before and not copied now belongs to someone else: it stays.
+  if (std::find(copied.begin(), copied.end(), "INSTALL.EXE") != copied.end()) {
+    dialogs::EraseWithMessage(dialogs::AddBackslash(state.DestinationPath) + "INSTALL.EXE");
+  }
   MakeCurrent(state.DestinationPath);
   screen.ShowInformation("The installation of the program is complete.");
   InstallLongBox(" Information ", "Installation is complete.  Select OK to exit.", 'C',

@@ -22,6 +22,10 @@ class ProgressWindow {
   void Draw();
   void ShowFile(const std::string& source, const std::string& destination);
   void ShowProgress(size_t done, size_t all);
+  // Called while a file is copied: what changed and is not yet on the
+  // terminal goes there once the interval has passed, so that a long copy
+  // shows its own file name, not the one before it or none.
+  void Refresh() { Present(false); }
   void Erase() { window_.Erase(); }
 
  private:

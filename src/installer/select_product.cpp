@@ -4,6 +4,7 @@
 #include "dialogs/path_utils.h"
 #include "dialogs/text_utils.h"
 #include "dos/errors.h"
+#include "dos/located_file.h"
 #include "dos/path.h"
 #include "dos/textfile.h"
 #include "installer/catalogue.h"
@@ -24,9 +25,12 @@ int RowOfLine(const std::string& line) {
   return -1;
 }
 
-void ReadReferenceFile(InstallState& state) {
+void ReadReferenceFile(InstallState& state, const dos::LocatedFile& file) {
+  // A FIFO would wait for a writer for ever, a device node may never end:
+  // neither can be read as the reference file.
+  if (file.IsSpecialNode()) dos::RuntimeError(dos::kAccessDenied, state.ReferenceFilePath);
   dos::TextReader reader;
-  if (int err = reader.Open(state.ReferenceFilePath)) dos::RuntimeError(err, state.ReferenceFilePath);
+  if (int err = reader.Open(file)) dos::RuntimeError(err, state.ReferenceFilePath);
   std::string line;
   while (!reader.Eof()) {
     if (int err = reader.ReadLine(&line)) dos::RuntimeError(err, state.ReferenceFilePath);
@@ -51,8 +55,9 @@ void LoadProductRow(InstallState& state) {
 
 void SelectProduct(InstallState& state) {
   state.ReferenceFilePath = dialogs::AddBackslash(state.SourcePath) + "INSTALL.REF";
-  if (dialogs::FileExists(state.ReferenceFilePath)) {
-    ReadReferenceFile(state);
+  const dos::LocatedFile file = dos::Locate(state.ReferenceFilePath);
+  if (dialogs::FileExists(file)) {
+    ReadReferenceFile(state, file);
   } else {
     state.ProductId = kGenericCollection;
   }

@@ -7,6 +7,7 @@
 
 #include "dos/devices.h"
 #include "dos/errors.h"
+#include "dos/replace_host_file.h"
 #include "kit/backend/console_backend.h"
 #include "kit/backend/headless_backend.h"
 #include "kit/backend/terminal_backend.h"
@@ -25,9 +26,11 @@ std::unique_ptr<Backend>& TheBackend() {
   return backend;
 }
 
-// A program stopped from outside (kill, a closed terminal) still leaves the
-// terminal usable: leave the screen, then die of the signal as usual.
+// A program stopped from outside (kill, a closed terminal) leaves no
+// half-written file behind and the terminal usable: remove the unfinished
+// temporaries, leave the screen, then die of the signal as usual.
 void LeaveScreenOnSignal(int sig) {
+  dos::RemoveUnfinishedTemporaries();
   TheBackend()->Shutdown();
   std::signal(sig, SIG_DFL);
   std::raise(sig);

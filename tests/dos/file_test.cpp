@@ -292,6 +292,31 @@ TEST_F(ReplaceFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(drive_.Read("dir/x"), "x");
 }
 
+// A replacement streamed through a handle: the old file stays whole until
+// the close, and for good when the handle is dropped or discarded.
+TEST_F(ReplaceFileTest, AReplacementTakesTheNameOnlyAtItsClose) {
+  drive_.Write("prog.exe", "old program");
+  for (bool discard : {true, false}) {
+    File f;
+    ASSERT_EQ(f.CreateReplacement(Locate("PROG.EXE")), kOk);
+    ASSERT_EQ(f.Write("half", 4), kOk);
+    EXPECT_EQ(drive_.Read("prog.exe"), "old program");
+    if (discard) {
+      EXPECT_EQ(f.Discard(), kOk);
+    }
+  }
+  EXPECT_EQ(drive_.Read("prog.exe"), "old program") << "dropped unclosed";
+  EXPECT_EQ(HostNames(drive_.root()), std::vector<std::string>{"prog.exe"});
+  File f;
+  ASSERT_EQ(f.CreateReplacement(Locate("PROG.EXE")), kOk);
+  ASSERT_EQ(f.Write("new program", 11), kOk);
+  EXPECT_EQ(f.Close(), kOk);
+  EXPECT_EQ(drive_.Read("prog.exe"), "new program");
+  EXPECT_EQ(HostNames(drive_.root()), std::vector<std::string>{"prog.exe"});
+  ASSERT_EQ(SetAttributes("PROG.EXE", kAttrReadOnly), kOk);
+  EXPECT_EQ(f.CreateReplacement(Locate("PROG.EXE")), kAccessDenied) << "as Create refuses";
+}
+
 TEST_F(ReplaceFileTest, ThroughALinkTheTargetGetsTheDosBitsAndANodeKeepsItsKind) {
   drive_.Write("real/job.tml", "old");
   std::filesystem::create_symlink("real/job.tml", drive_.Host("JOB.TML"));

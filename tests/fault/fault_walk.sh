@@ -136,6 +136,33 @@ check_install() {
   return 0
 }
 
+# Again over an earlier installation and an earlier AUTOEXEC.OLD: every
+# installed file and both AUTOEXEC files are replaced, each whole or not at all.
+setup_reinstall() {
+  setup_install
+  local f
+  for f in "${install_files[@]}"; do
+    echo "old $f" >"$pristine/APPS/MAIL/$f"
+    cp "$pristine/DISK/$f" "$scratch/$f.new"
+  done
+  crlf "REM the first backup" >"$pristine/AUTOEXEC.OLD"
+  cp "$pristine/AUTOEXEC.BAT" "$scratch/AUTOEXEC.OLD.new"
+  replaced=(AUTOEXEC.BAT AUTOEXEC.OLD "${install_files[@]/#/APPS/MAIL/}")
+}
+run_reinstall() { run_install "$@"; }
+check_reinstall() {
+  local f
+  if grep -qx autoexec-done <<<"$out"; then
+    cmp -s "$dir/AUTOEXEC.BAT" "$scratch/AUTOEXEC.BAT.new" || { echo "\" Done! \" for AUTOEXEC.BAT, but it was not updated"; return 1; }
+    cmp -s "$dir/AUTOEXEC.OLD" "$pristine/AUTOEXEC.BAT" || { echo "\" Done! \" for AUTOEXEC.BAT, but AUTOEXEC.OLD is not the old file"; return 1; }
+  fi
+  [ $rc = 0 ] && ! grep -qx error <<<"$out" || return 0
+  for f in "${install_files[@]}"; do
+    cmp -s "$dir/APPS/MAIL/$f" "$dir/DISK/$f" || { echo "exit code 0 without an error, but $f is the old one"; return 1; }
+  done
+  cmp -s "$dir/AUTOEXEC.BAT" "$scratch/AUTOEXEC.BAT.new" || { echo "exit code 0 without an error, but AUTOEXEC.BAT was not updated"; return 1; }
+}
+
 setup_helpc() {
   mkdir -p "$pristine"
   cp "$src/tests/fuzz/seed.src" "$pristine/SEED.SRC"

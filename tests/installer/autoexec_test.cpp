@@ -64,6 +64,17 @@ TEST_F(AutoexecTest, CtrlZEndsTheOldText) {
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n");
 }
 
+// Made with Linux tools: LF line ends, no final line end, a PATH longer than
+// any DOS line. Every line comes back whole, in CR LF.
+TEST_F(AutoexecTest, LinuxMadeFileKeepsEveryLineWhole) {
+  std::string path = "PATH C:\\DOS";
+  while (path.size() < 600) path += ";C:\\TOOLS" + std::to_string(path.size());
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\n" + path + "\nSET X=1");
+  Update(true);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"),
+            "SET FERNPOST=D:\\MAIL\r\nECHO OFF\r\n" + path + "\r\nSET X=1\r\n");
+}
+
 TEST_F(AutoexecTest, NoChangesNothing) {
   drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
   Update(false, 0);
@@ -114,6 +125,24 @@ TEST_F(AutoexecTest, FailedBackupLeavesTheFileAlone) {
   installer::UpdateAutoexec(state_, screen_);
   EXPECT_EQ(Script().Pending(), 0u);
   EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+}
+
+// The disk is full: neither C:\AUTOEXEC.BAT nor the backup of an earlier
+// installation is lost.
+TEST_F(AutoexecTest, FailedBackupKeepsTheEarlierBackup) {
+  drive_.Write("AUTOEXEC.BAT", "ECHO OFF\r\n");
+  drive_.Write("AUTOEXEC.OLD", "REM the first backup\r\n");
+  ASSERT_EQ(dos::SetAttributes("C:\\AUTOEXEC.OLD", dos::kAttrReadOnly), 0);
+  dos::FailWritesAfter(0);
+  Script().Press(Key::kEnter);  // Yes
+  Script().Then(OnScreen("An unknown error has occurred while copying the file"))
+      .Press(Key::kEnter);
+  Script().Then(OnScreen("so it has not been changed.")).Press(Key::kEnter);
+  installer::UpdateAutoexec(state_, screen_);
+  dos::FailWritesAfter(-1);
+  EXPECT_EQ(Script().Pending(), 0u);
+  EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), "ECHO OFF\r\n");
+  EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), "REM the first backup\r\n");
 }
 
 TEST_F(AutoexecTest, FailureEndsTheRunAndLeavesTheOldFileWhole) {

@@ -1,8 +1,13 @@
 #include "installer/copy_file.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +15,7 @@
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
+#include "dos/host_fs.h"
 #include "support/temp_drive.h"
 
 namespace installer {
@@ -147,6 +153,12 @@ TEST_F(CopyInstallFileTest, CopiesBytesStampAndAttributes) {
   EXPECT_EQ(CopyFailureText(S, D, r), "");
 }
 
+TEST_F(CopyInstallFileTest, EachBlockIsReported) {
+  int blocks = 0;
+  EXPECT_TRUE(CopyInstallFile(S, D, DosFileOps(), [&blocks] { ++blocks; }).Succeeded());
+  EXPECT_EQ(blocks, 3) << "40000 bytes in blocks of 16384";
+}
+
 TEST_F(CopyInstallFileTest, ReadOnlyCopyCannotBeReplaced) {
   ASSERT_TRUE(CopyInstallFile(S, D).Succeeded());
   CopyResult r = CopyInstallFile(S, D);
@@ -191,6 +203,43 @@ TEST_F(CopyInstallFileTest, EachFailureHasItsMessage) {
       EXPECT_EQ(dos::Erase(D), dos::kOk);
     }
   }
+}
+
+// Installing again over an earlier installation: a copy that fails half way
+// (a full disk among them) leaves the installed file as it was, and no
+// temporary behind.
+TEST_F(CopyInstallFileTest, FailedCopyKeepsTheInstalledFile) {
+  using F = FailingOps;
+  drive_.Write("DST/DATA.BIN", "the earlier installation");
+  ASSERT_EQ(dos::SetStamp(D, 0x1A210000), dos::kOk);
+  const auto entries = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(drive_.Host("DST"))) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = entries();
+  for (F::Step step : {F::kRead, F::kWrite, F::kShortWrite, F::kGetStamp, F::kSetStamp, F::kNothing}) {
+    SCOPED_TRACE(step);
+    if (step == F::kNothing) dos::FailWritesAfter(20000);  // the disk fills up
+    FailingOps ops(step);
+    EXPECT_FALSE(CopyInstallFile(S, D, ops).Succeeded());
+    dos::FailWritesAfter(-1);
+    EXPECT_EQ(drive_.Read("DST/DATA.BIN"), "the earlier installation");
+    EXPECT_EQ(Stamp(D), 0x1A210000u);
+    EXPECT_EQ(entries(), before);
+  }
+}
+
+TEST_F(CopyInstallFileTest, ThroughALinkTheLinkedFileIsReplaced) {
+  drive_.Write("REAL/DATA.BIN", "old");
+  std::filesystem::create_symlink("../REAL/DATA.BIN", drive_.Host("DST/DATA.BIN"));
+  ASSERT_TRUE(CopyInstallFile(S, D).Succeeded());
+  EXPECT_TRUE(std::filesystem::is_symlink(drive_.Host("DST/DATA.BIN")));
+  EXPECT_EQ(drive_.Read("REAL/DATA.BIN"), bytes_);
+  EXPECT_EQ(Stamp("C:\\REAL\\DATA.BIN"), Stamp(S));
 }
 
 TEST_F(CopyInstallFileTest, SameFileFailures) {
@@ -250,6 +299,36 @@ TEST_F(CopyInstallFileTest, DevicesAreNoFilesToCompare) {
   EXPECT_TRUE(CopyInstallFile("C:\\SRC\\NUL.TXT", "C:\\DST\\EMPTY.TXT").Succeeded());
   EXPECT_EQ(drive_.Read("DST/EMPTY.TXT"), "");
   EXPECT_FALSE(drive_.Exists("DST/NUL"));
+}
+
+// Nodes that are no files: a source that never ends (as a zero device) or
+// waits for a writer (a FIFO), a destination that is a full device or a FIFO
+// nobody reads. Each is refused at its open; nothing is read, written or erased.
+TEST_F(CopyInstallFileTest, HostNodesAreNoFilesToCopy) {
+  ASSERT_EQ(mknod(drive_.Host("SRC/ZERO.BIN").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  ASSERT_EQ(mkfifo(drive_.Host("SRC/PIPE.BIN").c_str(), 0644), 0);
+  ASSERT_EQ(mknod(drive_.Host("DST/FULL.BIN").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  ASSERT_EQ(mkfifo(drive_.Host("DST/PIPE.BIN").c_str(), 0644), 0);
+  dos::FailWritesAfter(1 << 20);  // a copy of the zero device would fill the disk
+  for (const std::string node : {"ZERO.BIN", "PIPE.BIN"}) {
+    SCOPED_TRACE(node);
+    const std::string source = "C:\\SRC\\" + node, destination = "C:\\DST\\NEW.BIN";
+    const CopyResult r = CopyInstallFile(source, destination);
+    EXPECT_EQ(r.copy, CopyStatus::kSourceOpenFailed);
+    EXPECT_EQ(CopyFailureText(source, destination, r), "Unable to open the file " + source + ".");
+    EXPECT_FALSE(drive_.Exists("DST/NEW.BIN"));
+  }
+  dos::FailWritesAfter(-1);
+  for (const std::string node : {"FULL.BIN", "PIPE.BIN"}) {
+    SCOPED_TRACE(node);
+    const std::string destination = "C:\\DST\\" + node;
+    const CopyResult r = CopyInstallFile(S, destination);
+    EXPECT_EQ(r.copy, CopyStatus::kDestinationCreateFailed);
+    EXPECT_EQ(CopyFailureText(S, destination, r), "Unable to open the file " + destination + ".");
+    struct stat st {};
+    EXPECT_EQ(lstat(drive_.Host("DST/" + node).c_str(), &st), 0) << "the node was erased";
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+  }
 }
 
 TEST_F(CopyInstallFileTest, EmptyFileIsCopied) {

@@ -11,6 +11,7 @@
 #include "dos/attributes.h"
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
+#include "dos/host_fs.h"
 #include "installer/catalogue.h"
 #include "installer/install_run.h"
 #include "installer_fixture.h"
@@ -92,6 +93,24 @@ TEST_F(InstallRunTest, SettingsFileQuestionBothWays) {
   EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "TAMLET.INI\r\n");
 }
 
+// Yes to the question, then the disk fills up: the old settings stay rather
+// than neither the old nor the new.
+TEST_F(InstallRunTest, SettingsFileReplacedOnlyByAWholeCopy) {
+  drive_.Write("TAMLET/TAMLET.INI", "my settings\r\n");
+  ASSERT_EQ(dos::SetAttributes("C:\\TAMLET\\TAMLET.INI", dos::kAttrReadOnly), 0);
+  drive_.Write("DISK/TAMLET.INI", std::string(100000, 'x'));
+  dos::FailWritesAfter(50000);
+  AcceptDialog().Then(OnScreen("Overwrite existing TAMLET.INI file?")).Press(Key::kEnter);
+  // TAMLET.INI and the three files after it find the disk full.
+  for (int i = 0; i < 4; ++i) {
+    Script().Then(OnScreen("An unknown error has occurred while copying the file")).Press(Key::kEnter);
+  }
+  ExpectDone();
+  Run();
+  dos::FailWritesAfter(-1);
+  EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "my settings\r\n");
+}
+
 TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {
   ASSERT_EQ(dos::SetAttributes("C:\\DISK\\TAMLET.DOC", dos::kAttrReadOnly), 0);
   AcceptDialog().Press(Key::kEnter);  // create C:\TAMLET
@@ -171,6 +190,18 @@ TEST_F(InstallRunTest, GenericCollectionCopiesEveryOrdinaryFile) {
   EXPECT_FALSE(drive_.Exists("SHARE/SECRET.DAT"));
   EXPECT_FALSE(drive_.Exists("SHARE/SUB"));
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\SHARE");
+}
+
+// An installer that was not among the files copied is someone else's.
+TEST_F(InstallRunTest, GenericCollectionLeavesAnInstallerItDidNotCopy) {
+  drive_.Write("SHARE1/GAME.EXE", "game");
+  drive_.Write("SHARE/INSTALL.EXE", "another product's installer");
+  ASSERT_EQ(dos::ChangeDirectory("C:\\SHARE1"), 0);
+  Script().Press(Key::kEnter, 3);
+  Script().Then(OnScreen("Installation is complete.  Select OK to exit.")).Press(Key::kEnter);
+  Run();
+  EXPECT_EQ(drive_.Read("SHARE/GAME.EXE"), "game");
+  EXPECT_EQ(drive_.Read("SHARE/INSTALL.EXE"), "another product's installer");
 }
 
 class WindowsProductRunTest : public InstallerTest {

@@ -1,6 +1,8 @@
 #include "installer/progress_window.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,23 @@ TEST(ProgressWindowOnTheTerminal, ShownWhileCopyingWithoutAWriteForEachFile) {
   }
   EXPECT_LT(shown.size(), 200u);
   EXPECT_NE(shown.back().find("Percent Complete = 100%"), std::string::npos) << shown.back();
+  kit::ShutdownKit();
+}
+
+// A small file, then a long one: while the long one is copied, the window
+// comes to show its name, not the one before it.
+TEST(ProgressWindowOnTheTerminal, ALongCopyShowsItsOwnFile) {
+  std::vector<std::string> shown;
+  kit::UseBackend(std::make_unique<RecordingBackend>(&shown));
+  kit::Screen().Clear();
+  ProgressWindow progress;
+  progress.Draw();
+  progress.ShowFile("A:\\SMALL.TXT", "C:\\SMALL.TXT");
+  progress.ShowProgress(1, 2);
+  progress.ShowFile("A:\\BIG.DAT", "C:\\BIG.DAT");
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  progress.Refresh();  // a block of BIG.DAT written
+  EXPECT_NE(shown.back().find("Copying file A:\\BIG.DAT"), std::string::npos) << shown.back();
   kit::ShutdownKit();
 }
 

@@ -1,5 +1,9 @@
 #include "installer/select_product.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "dos/host_fs.h"
@@ -91,6 +95,25 @@ TEST_F(SelectProductTest, ReadErrorEndsTheRun) {
         SelectProduct(state_);
       },
       testing::ExitedWithCode(100), "^Runtime error 100: .*\\(C:\\\\DISK\\\\INSTALL.REF\\)");
+}
+
+// A FIFO nobody writes would wait for ever, a zero device never ends: a
+// reference file that is no file cannot be read, which ends the run.
+TEST_F(SelectProductTest, NodeForAReferenceFileEndsTheRun) {
+  drive_.Write("DISK/KEEP", "");
+  drive_.Write("ZERO/KEEP", "");
+  ASSERT_EQ(mkfifo(drive_.Host("DISK/INSTALL.REF").c_str(), 0644), 0);
+  ASSERT_EQ(mknod(drive_.Host("ZERO/INSTALL.REF").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  for (const char* source : {"C:\\DISK", "C:\\ZERO"}) {
+    SCOPED_TRACE(source);
+    state_.SourcePath = source;
+    EXPECT_EXIT(
+        {
+          alarm(10);  // a hang is a failure, not a stuck test
+          SelectProduct(state_);
+        },
+        testing::ExitedWithCode(5), "^Runtime error 5: .*INSTALL.REF\\)");
+  }
 }
 
 }  // namespace

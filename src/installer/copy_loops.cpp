@@ -18,15 +18,20 @@ namespace installer {
 
 namespace {
 
-// The step both loops take for a file they copy; true when it was copied.
-bool CopyAndShow(ProgressWindow& progress, const std::string& source,
-                 const std::string& destination, size_t done, size_t all) {
+// The step both loops take for a file they copy, counted in `tally` under
+// its name as given.
+void CopyAndShow(ProgressWindow& progress, const std::string& name, const std::string& source,
+                 const std::string& destination, size_t done, size_t all, CopyTally* tally) {
   progress.ShowFile(source, destination);
   const CopyResult result =
       CopyInstallFile(source, destination, DosFileOps(), [&progress] { progress.Refresh(); });
-  if (!result.Succeeded()) ReportCopyFailure(source, destination, result);
+  if (result.Succeeded()) {
+    tally->copied.push_back(name);
+  } else {
+    ReportCopyFailure(source, destination, result);
+    ++tally->failed;
+  }
   progress.ShowProgress(done, all);
-  return result.Succeeded();
 }
 
 // Yes lets the copy replace the installed settings file. It is not erased
@@ -60,7 +65,8 @@ bool PlaceWindowsFile(const InstallState& state, const std::string& file,
 
 }  // namespace
 
-void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress) {
+CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress) {
+  CopyTally tally;
   const uint16_t all = static_cast<uint16_t>(state.FileList.size());
   for (uint16_t i = 1; i <= all; ++i) {
     const std::string& file = state.FileList[i - 1];
@@ -74,11 +80,12 @@ void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress) {
     } else if (!PlaceWindowsFile(state, file, &destination)) {
       continue;
     }
-    CopyAndShow(progress, source, destination, i, all);
+    CopyAndShow(progress, file, source, destination, i, all, &tally);
   }
+  return tally;
 }
 
-std::vector<std::string> DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
+CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
   // One search gives both the count and the files, so the two always agree.
   std::vector<std::string> names;
   dos::SearchRec rec;
@@ -89,15 +96,13 @@ std::vector<std::string> DirectoryCopyLoop(const InstallState& state, ProgressWi
     names.push_back(rec.name);
   }
   progress.Draw();
-  std::vector<std::string> copied;
+  CopyTally tally;
   for (size_t done = 1; done <= names.size(); ++done) {
     const std::string& name = names[done - 1];
-    if (CopyAndShow(progress, dialogs::AddBackslash(state.SourcePath) + name,
-                    dialogs::AddBackslash(state.DestinationPath) + name, done, names.size())) {
-      copied.push_back(name);
-    }
+    CopyAndShow(progress, name, dialogs::AddBackslash(state.SourcePath) + name,
+                dialogs::AddBackslash(state.DestinationPath) + name, done, names.size(), &tally);
   }
-  return copied;
+  return tally;
 }
 
 }  // namespace installer

@@ -1,6 +1,7 @@
 // The two ways of copying a product: its catalogue file list, or every file
 // of the source directory for the generic collection.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,20 @@
 
 namespace installer {
 
+// What a copy loop did: the files it copied, and how many copies failed
+// (each was reported on the screen). A file the user chose to skip is neither.
+struct CopyTally {
+  std::vector<std::string> copied;
+  size_t failed = 0;
+};
+
 // Copies FileList from SourcePath to DestinationPath. Asks before it replaces
 // the settings file and where the Windows files go; a skipped file does not
 // advance the bar. The progress window is already drawn.
-void CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress);
+CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress);
 
 // Copies every ordinary file of SourcePath (no hidden or system files);
-// draws the progress window once the files are counted. Answers the names
-// of the files it copied.
-std::vector<std::string> DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress);
+// draws the progress window once the files are counted.
+CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress);
 
 }  // namespace installer

@@ -36,33 +36,36 @@ void MakeCurrent(const std::string& path) {
   if (int err = dos::ChangeDirectory(dialogs::RemoveBackslash(path))) dos::RuntimeError(err, path);
 }
 
-void InstallProduct(const InstallState& state, StartScreen& screen, ProgressWindow& progress) {
+// Each answers how many files could not be copied.
+size_t InstallProduct(const InstallState& state, StartScreen& screen, ProgressWindow& progress) {
   kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
   screen.ShowInformation("INSTALL is copying the " + CatalogueRow(state.ProductId).DisplayName +
                          " program files to the drive and path that you specified.");
   progress.Draw();
-  CatalogueCopyLoop(state, progress);
+  const CopyTally tally = CatalogueCopyLoop(state, progress);
   if (state.NeedsSetStatement && state.DestinationDiffers) UpdateAutoexec(state, screen);
   MakeCurrent(state.DestinationPath);
   screen.ShowInformation("");
   dialogs::OkBox(" Done! ", "The installation process is complete.  Select OK to exit.");
+  return tally.failed;
 }
 
-void InstallCollection(const InstallState& state, StartScreen& screen, ProgressWindow& progress) {
+size_t InstallCollection(const InstallState& state, StartScreen& screen, ProgressWindow& progress) {
   screen.ShowInformation(
       "INSTALL is copying the program files to the drive and path that you specified.");
   kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
-  const std::vector<std::string> copied = DirectoryCopyLoop(state, progress);
+  const CopyTally tally = DirectoryCopyLoop(state, progress);
   progress.Erase();
   // The installer itself came along with everything else. One that was
   // there before and not copied now belongs to someone else: it stays.
-  if (std::find(copied.begin(), copied.end(), "INSTALL.EXE") != copied.end()) {
+  if (std::find(tally.copied.begin(), tally.copied.end(), "INSTALL.EXE") != tally.copied.end()) {
     dialogs::EraseWithMessage(dialogs::AddBackslash(state.DestinationPath) + "INSTALL.EXE");
   }
   MakeCurrent(state.DestinationPath);
   screen.ShowInformation("The installation of the program is complete.");
   InstallLongBox(" Information ", "Installation is complete.  Select OK to exit.", 'C',
                  dialogs::kLongOk);
+  return tally.failed;
 }
 
 }  // namespace
@@ -87,13 +90,11 @@ int RunInstaller() {
     dialogs::ResetScreen();
     return 1;
   }
-  if (state.ProductId == kGenericCollection) {
-    InstallCollection(state, screen, progress);
-  } else {
-    InstallProduct(state, screen, progress);
-  }
+  const size_t failed = state.ProductId == kGenericCollection
+                            ? InstallCollection(state, screen, progress)
+                            : InstallProduct(state, screen, progress);
   dialogs::ResetScreen();
-  return 0;
+  return failed > 0 ? kFilesNotInstalled : 0;
 }
 
 }  // namespace installer

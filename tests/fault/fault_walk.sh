@@ -123,8 +123,8 @@ check_install() {
       missing=1
     fi
   done
-  if [ $missing = 1 ] && [ $rc = 0 ] && [ $error_box = 0 ]; then
-    echo "a file was not copied, yet no error was shown and the exit code is 0"; return 1
+  if [ $missing = 1 ] && [ $rc = 0 ]; then
+    echo "a file was not copied, yet the exit code is 0"; return 1
   fi
   if grep -qx autoexec-done <<<"$out"; then
     cmp -s "$dir/AUTOEXEC.BAT" "$scratch/AUTOEXEC.BAT.new" || { echo "\" Done! \" for AUTOEXEC.BAT, but it was not updated"; return 1; }
@@ -156,10 +156,12 @@ check_reinstall() {
     cmp -s "$dir/AUTOEXEC.BAT" "$scratch/AUTOEXEC.BAT.new" || { echo "\" Done! \" for AUTOEXEC.BAT, but it was not updated"; return 1; }
     cmp -s "$dir/AUTOEXEC.OLD" "$pristine/AUTOEXEC.BAT" || { echo "\" Done! \" for AUTOEXEC.BAT, but AUTOEXEC.OLD is not the old file"; return 1; }
   fi
-  [ $rc = 0 ] && ! grep -qx error <<<"$out" || return 0
+  [ $rc = 0 ] || return 0
   for f in "${install_files[@]}"; do
-    cmp -s "$dir/APPS/MAIL/$f" "$dir/DISK/$f" || { echo "exit code 0 without an error, but $f is the old one"; return 1; }
+    cmp -s "$dir/APPS/MAIL/$f" "$dir/DISK/$f" || { echo "exit code 0, but $f is the old one"; return 1; }
   done
+  # A backup that failed is said in a box with the line to add by hand.
+  grep -qx error <<<"$out" && return 0
   cmp -s "$dir/AUTOEXEC.BAT" "$scratch/AUTOEXEC.BAT.new" || { echo "exit code 0 without an error, but AUTOEXEC.BAT was not updated"; return 1; }
 }
 

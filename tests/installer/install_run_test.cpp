@@ -106,7 +106,7 @@ TEST_F(InstallRunTest, SettingsFileReplacedOnlyByAWholeCopy) {
     Script().Then(OnScreen("An unknown error has occurred while copying the file")).Press(Key::kEnter);
   }
   ExpectDone();
-  Run();
+  Run(installer::kFilesNotInstalled);
   dos::FailWritesAfter(-1);
   EXPECT_EQ(drive_.Read("TAMLET/TAMLET.INI"), "my settings\r\n");
 }
@@ -120,7 +120,7 @@ TEST_F(InstallRunTest, ReinstallOverAReadOnlyCopyReportsThatFile) {
   AcceptDialog().Then(OnScreen("Unable to open the file C:\\TAMLET\\TAMLET.DOC.")).Press(Key::kEnter);
   Script().Then(OnScreen("TAMLET.INI")).Press(Key::kTab).Press(Key::kEnter);  // keep the settings
   ExpectDone();
-  Run();
+  Run(installer::kFilesNotInstalled);  // done, but not everything was copied
 }
 
 TEST_F(InstallRunTest, ReinstallFromAReadOnlySourceWritesNothingToIt) {
@@ -153,7 +153,7 @@ TEST_F(InstallRunTest, MissingSourceFileIsReportedAndTheRunGoesOn) {
   ASSERT_EQ(dos::Erase("C:\\DISK\\SAMPLE1.TXT"), 0);
   AcceptDialog().Then(OnScreen("The file C:\\DISK\\SAMPLE1.TXT does not exist!")).Press(Key::kEnter);
   ExpectDone();
-  Run();
+  Run(installer::kFilesNotInstalled);
   EXPECT_TRUE(drive_.Exists("TAMLET/WHATSNEW.DOC"));
   EXPECT_FALSE(drive_.Exists("TAMLET/SAMPLE1.TXT"));
 }

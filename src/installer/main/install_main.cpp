@@ -25,8 +25,8 @@ constexpr const char* kUsage =
     "installs from the current directory (drive A:) into ~/dos (drive C:).\n"
     "Unset, drive C: is the host's root directory /, and C:\\TAMLET is /TAMLET.\n"
     "\n"
-    "Exit codes: 0 installed, 1 cancelled or no terminal, 2 an unknown option,\n"
-    "otherwise the DOS error number of a failed read or write.\n";
+    "Exit codes: 0 installed, 1 cancelled or no terminal, 2 an unknown option or a\n"
+    "file not installed, otherwise the DOS error number of a failed read or write.\n";
 
 // Lines that cannot be written end the program as any failed write does.
 int Printed(std::FILE* out) {
@@ -71,5 +71,10 @@ int main(int argc, char** argv) {
   }
   const int code = installer::RunInstaller();
   kit::ShutdownKit();
+  // The boxes are gone with the screen: a script or a log still learns of it.
+  if (code == installer::kFilesNotInstalled) {
+    std::fputs("kora-install: some files could not be installed; each was reported as it failed\n",
+               stderr);
+  }
   return code;
 }

@@ -32,8 +32,10 @@ std::string MaskExtension(const std::string& mask) {
 }
 
 // The dialog's name in upper case, a bare name given the mask's extension.
+// The name is taken whole, however deep its directory: cut to the name
+// field's length it could name a neighbour.
 std::string Completed(const std::string& chosen, const std::string& extension) {
-  std::string name = dos::UpperCase(chosen.substr(0, kMaxName));
+  std::string name = dos::UpperCase(chosen);
   const std::string file = name.substr(NameStart(name));
   if (!file.empty() && file.find('.') == std::string::npos) name += extension;
   return name;

@@ -85,6 +85,24 @@ TEST_F(SelectFileTest, APickedLongNameStillNamesItsFileAfterANeighbourCame) {
   EXPECT_EQ(std::string(text, got), "report");
 }
 
+// A directory deeper than the name field is long: the picked file's whole
+// name comes back, not a cut one that may name a neighbour (here AB).
+TEST_F(SelectFileTest, AFilePickedInADeepDirectoryIsThatFile) {
+  std::string dir = "C:";
+  std::string host;
+  for (int i = 0; i < 8; ++i) {
+    dir += "\\DEEPDIR" + std::to_string(i);
+    host += "DEEPDIR" + std::to_string(i) + "/";
+  }
+  dir += "\\E";
+  host += "E/";
+  ASSERT_EQ(dir.size(), 76u);  // the directory, a backslash and "AB" fill 79 characters
+  drive_.Write(host + "AB", "a neighbour");
+  drive_.Write(host + "ABCDEF.TXT", "the file picked");
+  probe_->Press(Key::kTab).Press(Key::kEnd).Press(Key::kEnter);
+  EXPECT_EQ(Select(dir), dir + "\\ABCDEF.TXT");
+}
+
 TEST_F(SelectFileTest, AnEmptyMaskIsEveryFileOfTheCurrentDirectory) {
   ASSERT_EQ(dos::ChangeDirectory("C:\\DATA\\PLAIN"), 0);
   probe_->Type("readme").Press(Key::kEnter);  // "*.*" adds no extension

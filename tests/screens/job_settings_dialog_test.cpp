@@ -203,6 +203,29 @@ TEST_F(JobSettingsDialogTest, BrowseServesOnlyTheTemplateAndDataFields) {
   EXPECT_EQ(JobSettings.BackgroundName, "C:\\A.TXT");
 }
 
+// A job opened in a deep directory keeps its names whole, longer than a
+// field lets one type: saved, the job goes to its own file and no other.
+TEST_F(JobSettingsDialogTest, NamesLongerThanTheFieldsTakeStayWhole) {
+  std::string dir = "C:", host;
+  for (char c = 'A'; c < 'A' + 13; ++c) {
+    dir += "\\DEEPDIR" + std::string(1, c);
+    host += "DEEPDIR" + std::string(1, c) + "/";
+  }
+  drive_.Write(host + "JOBFILE.TML", "OLD");
+  drive_.Write(host + "FORM.TXT", "****\r\n");
+  CompleteJob();
+  JobSettings.JobFileName = dir + "\\JOBFILE.TML";  // 131 characters, the field takes 127
+  JobSettings.BackgroundName = dir + "\\FORM.TXT";
+  ASSERT_GT(JobSettings.JobFileName.size(), 127u);
+  Script().Press(Key::kTab).Press(Key::kTab).Press(Key::kTab).Alt('k').Type("y").Type("y");
+  RunDialog();
+  EXPECT_EQ(JobSettings.JobFileName, dir + "\\JOBFILE.TML");
+  EXPECT_EQ(JobSettings.BackgroundName, dir + "\\FORM.TXT");
+  EXPECT_NE(drive_.Read(host + "JOBFILE.TML").find("BackgroundName=" + dir + "\\FORM.TXT\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(drive_.Exists(host + "JOBFILE"));
+}
+
 TEST_F(JobSettingsDialogTest, UpAndDownMoveLikeShiftTabAndTab) {
   CompleteJob();
   Script().Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Then([] {

@@ -3,6 +3,7 @@
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/text_utils.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/path.h"
@@ -119,11 +120,14 @@ std::string FormatSettings(std::span<const std::string_view> header,
 namespace {
 
 // True when the file already holds exactly `text`; any doubt (missing,
-// unreadable, another size) answers false, so the file is written.
+// unreadable, another size) answers false, so the file is written. The size
+// is asked before anything is opened: a FIFO or device (size 0) is never
+// opened for a look, which could wait for a writer for good.
 bool HoldsExactly(const std::string& fileName, const std::string& text) {
   dos::File file;
   uint64_t size = 0;
-  if (file.OpenRead(fileName) != dos::kOk || file.Size(&size) != dos::kOk || size != text.size()) {
+  if (dos::FileSize(fileName, &size) != dos::kOk || size != text.size() ||
+      file.OpenRead(fileName) != dos::kOk) {
     return false;
   }
   std::string disk(text.size() + 1, '\0');  // one more, to see a file that grew meanwhile

@@ -12,7 +12,6 @@
 namespace dialogs {
 namespace {
 
-constexpr size_t kMaxName = 79;
 constexpr kit::Rect kWaitInterior{20, 10, 61, 10};
 constexpr kit::Rect kDialogInterior{17, 6, 63, 20};
 
@@ -24,7 +23,7 @@ size_t NameStart(const std::string& path) {
 // The extension of the mask's pattern, dot included (at most 4 characters).
 // A wildcard extension ("*.*") gives nothing to add.
 std::string MaskExtension(const std::string& mask) {
-  const std::string name = mask.substr(0, kMaxName).substr(NameStart(mask.substr(0, kMaxName)));
+  const std::string name = mask.substr(NameStart(mask));
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos) return "";
   const std::string ext = name.substr(dot, 4);

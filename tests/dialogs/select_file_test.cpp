@@ -1,6 +1,7 @@
 #include "dialogs/select_file.h"
 
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,25 @@ TEST_F(SelectFileTest, AFilePickedInADeepDirectoryIsThatFile) {
   drive_.Write(host + "ABCDEF.TXT", "the file picked");
   probe_->Press(Key::kTab).Press(Key::kEnd).Press(Key::kEnter);
   EXPECT_EQ(Select(dir), dir + "\\ABCDEF.TXT");
+}
+
+// A program directory deeper than the name field is long still gives the
+// dialog its directory and pattern whole: cut, the mask would name another
+// directory, or the pattern *.TM and the extension .TM.
+TEST_F(SelectFileTest, AMaskInADeepDirectoryIsTakenWhole) {
+  std::string dir = "C:", host;
+  std::vector<std::string> dirs;
+  for (char c = 'A'; c < 'A' + 9; ++c) {
+    dir += "\\DEEPDIR" + std::string(1, c);
+    host += "DEEPDIR" + std::string(1, c) + "/";
+    drive_.Write(host + "JOB1.TML", "x");
+    dirs.push_back(dir);
+  }
+  ASSERT_EQ(dirs[7].size(), 74u);  // with "\\*.TML", 80 characters
+  probe_->Type("job1").Press(Key::kEnter);
+  EXPECT_EQ(Select(dirs[7] + "\\*.TML"), dirs[7] + "\\JOB1.TML");
+  probe_->Press(Key::kTab).Press(Key::kEnter);  // the first file listed
+  EXPECT_EQ(Select(dirs[8] + "\\*.TML"), dirs[8] + "\\JOB1.TML");
 }
 
 TEST_F(SelectFileTest, AnEmptyMaskIsEveryFileOfTheCurrentDirectory) {

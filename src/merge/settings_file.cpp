@@ -138,7 +138,7 @@ bool HoldsExactly(const std::string& fileName, const std::string& text) {
 
 }  // namespace
 
-void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
+bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields) {
   const std::string text = FormatSettings(header, fields);
   // TAMLET.INI is written at every end of the program and almost always holds
@@ -148,10 +148,12 @@ void WriteSettings(const std::string& fileName, std::span<const std::string_view
   // journal commit that writes out everything written before it (a whole
   // merge's output). Leaving an unchanged file alone makes that sync rare
   // instead of dropping the protection.
-  if (HoldsExactly(fileName, text)) return;
+  if (HoldsExactly(fileName, text)) return true;
   int error = dos::ReplaceFile(fileName, text);
   if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
-  if (error != dos::kOk) dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
+  if (error == dos::kOk) return true;
+  dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
+  return false;
 }
 
 }  // namespace merge

@@ -48,9 +48,9 @@ std::string FormatSettings(std::span<const std::string_view> header,
 
 // Replaces the file with the formatted text unless it holds exactly that
 // text already, keeping the old one whole on failure: a file that cannot be
-// created gets " Error! " "The file ... could not be opened."; a failed write
-// ends the program.
-void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
+// created gets " Error! " "The file ... could not be opened." and answers
+// false; a failed write ends the program.
+bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields);
 
 }  // namespace merge

@@ -164,6 +164,24 @@ TEST_F(JobSettingsDialogTest, SaveQuestionOutcomes) {
   }
 }
 
+// A job file that cannot be made keeps the dialog with the job in it, after
+// Ok and after Run (which then runs nothing): closing would lose the job.
+TEST_F(JobSettingsDialogTest, ASaveThatFailsKeepsTheDialog) {
+  CompleteJob();
+  JobSettings.JobFileName = "C:\\NODIR\\JOB.TML";
+  JobSettings.Description1 = "typed at length";
+  for (char button : {'k', 'r'}) {
+    Script().Alt(button).Type("y").Then([] {
+      EXPECT_TRUE(Shows("The file C:\\NODIR\\JOB.TML could not be opened."));
+    });
+    Script().Press(Key::kEnter).Then([] { EXPECT_TRUE(DialogShown()); });
+  }
+  Script().Press(Key::kEsc);
+  RunDialog();
+  EXPECT_FALSE(drive_.Exists("OUT.TXT"));
+  EXPECT_EQ(JobSettings.Description1, "typed at length");
+}
+
 TEST_F(JobSettingsDialogTest, CancelEscAndTheCloseBoxLeaveWithoutAsking) {
   CompleteJob();
   Script().Alt('c');

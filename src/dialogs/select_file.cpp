@@ -12,7 +12,6 @@
 namespace dialogs {
 namespace {
 
-constexpr size_t kMaxName = 79;
 constexpr kit::Rect kWaitInterior{20, 10, 61, 10};
 constexpr kit::Rect kDialogInterior{17, 6, 63, 20};
 
@@ -24,7 +23,7 @@ size_t NameStart(const std::string& path) {
 // The extension of the mask's pattern, dot included (at most 4 characters).
 // A wildcard extension ("*.*") gives nothing to add.
 std::string MaskExtension(const std::string& mask) {
-  const std::string name = mask.substr(0, kMaxName).substr(NameStart(mask.substr(0, kMaxName)));
+  const std::string name = mask.substr(NameStart(mask));
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos) return "";
   const std::string ext = name.substr(dot, 4);
@@ -32,8 +31,10 @@ std::string MaskExtension(const std::string& mask) {
 }
 
 // The dialog's name in upper case, a bare name given the mask's extension.
+// The name is taken whole, however deep its directory: cut to the name
+// field's length it could name a neighbour.
 std::string Completed(const std::string& chosen, const std::string& extension) {
-  std::string name = dos::UpperCase(chosen.substr(0, kMaxName));
+  std::string name = dos::UpperCase(chosen);
   const std::string file = name.substr(NameStart(name));
   if (!file.empty() && file.find('.') == std::string::npos) name += extension;
   return name;

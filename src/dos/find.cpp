@@ -127,12 +127,18 @@ int DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec
     if (MatchesPattern(namePattern, ".")) entries_.push_back(DotEntry(".", dir.host));
     if (MatchesPattern(namePattern, "..")) entries_.push_back(DotEntry("..", HostParent(dir.host)));
   }
+  std::vector<HostEntry> listed;
+  // A directory that cannot be read is not an empty one: nothing in it is
+  // said to be missing.
+  if (!ListDirectory(dir.host, &listed)) {
+    entries_.clear();
+    return kAccessDenied;
+  }
   const size_t firstListed = entries_.size();
   const uint8_t askedFor = kAttrHidden | kAttrSystem | kAttrDirectory;
   const Fcb want = FcbForm(namePattern);
   // Entries are looked at relative to the directory: no walk of the whole path for each.
   const int dirFd = open(dir.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  std::vector<HostEntry> listed = ListDirectory(dir.host);
   entries_.reserve(firstListed + listed.size());
   // Files made together share a modification time: its local-time form is made once.
   time_t stampedTime = 0;

@@ -20,8 +20,9 @@ class DirSearch {
  public:
   // pattern: a DOS path whose last component may hold '*' and '?'.
   // attrMask: hidden, system and directory entries are included only when asked.
-  // Answers kNoMoreFiles when nothing matches and kPathNotFound when the
-  // directory is missing. "." and ".." come first outside a drive root.
+  // Answers kNoMoreFiles when nothing matches, kPathNotFound when the
+  // directory is missing and kAccessDenied when it cannot be read. "." and
+  // ".." come first outside a drive root.
   [[nodiscard]] int FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
   [[nodiscard]] int FindNext(SearchRec* rec);  // kNoMoreFiles at the end
 

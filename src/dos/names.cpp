@@ -137,16 +137,16 @@ int DosCreateName(const std::string& component, std::string* name) {
   return kOk;
 }
 
-std::vector<HostEntry> ListDirectory(const std::string& hostDir) {
-  std::vector<HostEntry> list;
+bool ListDirectory(const std::string& hostDir, std::vector<HostEntry>* list) {
+  list->clear();
   const DirectoryIndex* index = IndexOf(hostDir);
-  if (index == nullptr) return list;
-  list.reserve(index->entries().size());
+  if (index == nullptr) return false;
+  list->reserve(index->entries().size());
   for (size_t i = 0; i < index->entries().size(); ++i) {
     std::string shown = index->ShownName(hostDir, static_cast<int>(i));
-    if (!shown.empty()) list.push_back({index->entries()[i].host, std::move(shown)});
+    if (!shown.empty()) list->push_back({index->entries()[i].host, std::move(shown)});
   }
-  return list;
+  return true;
 }
 
 std::string DosNameOf(const std::string& hostDir, const std::string& hostName) {

@@ -42,9 +42,9 @@ struct HostEntry {
 };
 
 // The entries of a host directory under their DOS names, in no order; dot
-// names and entries without a name of their own left out. Empty when the
-// directory cannot be read.
-std::vector<HostEntry> ListDirectory(const std::string& hostDir);
+// names and entries without a name of their own left out. False (and no
+// entries) when the directory cannot be read: that is not an empty one.
+[[nodiscard]] bool ListDirectory(const std::string& hostDir, std::vector<HostEntry>* list);
 
 // True for an existing host directory (links followed).
 bool IsHostDirectory(const std::string& hostPath);

@@ -57,7 +57,7 @@ int DirectoryError(const std::string& directory, int dosError) {
 
 FileDialog::FileDialog(const Rect& interior, const ColorSet& colors, const std::string& mask)
     : Dialog(interior, colors) {
-  std::string m = mask.substr(0, kMaxName);
+  std::string m = mask;
   if (m.empty()) m = "*.*";
   const size_t start = NameStart(m);
   std::string directory = dos::UpperCase(dos::FullPath(start == 0 ? "." : m.substr(0, start)));

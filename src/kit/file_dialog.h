@@ -26,8 +26,9 @@ class FileDialog : public Dialog {
  public:
   // The controls stand at fixed places of an interior 47 x 15. `mask` is
   // [drive:][directory\]pattern, "" meaning "*.*" in the current directory;
-  // at most 79 characters of it count. A directory that cannot be read
-  // leaves its list error as the status.
+  // it counts whole, however deep its directory (the name field holds 79
+  // characters of typing). A directory that cannot be read leaves its list
+  // error as the status.
   FileDialog(const Rect& interior, const ColorSet& colors, const std::string& mask);
 
   // Runs until a name is chosen (answers kCmdSelect, FileName() holds it with

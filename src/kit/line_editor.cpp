@@ -15,7 +15,7 @@ LineEditor::LineEditor(int width, int maxLength, CharFilter filter)
     : width_(std::max(1, width)), maxLength_(std::max(1, maxLength)), filter_(filter) {}
 
 void LineEditor::Load(const std::string& text) {
-  text_ = text.substr(0, static_cast<size_t>(maxLength_));
+  text_ = text;
   cursor_ = scroll_ = 0;
   replaceAll_ = false;
 }
@@ -83,7 +83,9 @@ void LineEditor::PlaceAt(int offset) {
   KeepCursorVisible();
 }
 
-int LineEditor::ShownCursor() const { return std::min(cursor_, maxLength_ - 1); }
+int LineEditor::ShownCursor() const {
+  return std::min(cursor_, std::max(maxLength_, static_cast<int>(text_.size())) - 1);
+}
 
 void LineEditor::KeepCursorVisible() {
   const int c = ShownCursor();

@@ -22,7 +22,9 @@ class LineEditor {
  public:
   LineEditor(int width, int maxLength, CharFilter filter);
 
-  // New text (cut to the maximum), cursor at its start.
+  // New text, cursor at its start. The maximum holds what is typed: a
+  // longer text loaded stays whole, since a cut one would be another name
+  // or number once stored.
   void Load(const std::string& text);
   // The field receives the cursor: cursor home, and the first character typed
   // replaces the whole text, so a prefilled field is overtyped at once.
@@ -42,7 +44,8 @@ class LineEditor {
  private:
   void Type(uint8_t typed);
   // The cursor may stand after the last character, except when the text is
-  // full: then it stays on the last one, so a full field does not scroll.
+  // full (or longer): then it stays on the last one, so a full field does
+  // not scroll.
   int ShownCursor() const;
   void KeepCursorVisible();
 

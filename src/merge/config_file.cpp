@@ -58,7 +58,8 @@ void ReadConfiguration() {
 void WriteConfiguration() {
   const std::string version = std::string("INIVersion=") + kConfigurationVersion;
   const std::array<std::string_view, 3> header = {version, "", "[OPTIONS]"};
-  WriteSettings(ConfigFileName, header, ConfigurationFields(Configuration));
+  // A file that cannot be made has been reported; the values in memory stay.
+  (void)WriteSettings(ConfigFileName, header, ConfigurationFields(Configuration));
   if (!ReadWholeFile(ConfigFileName, kSettledLimit, &settled)) settled.clear();
 }
 

@@ -49,10 +49,10 @@ void LoadJob(const dos::LocatedFile& file) {
   ReadSettings(file, name, JobFields(JobSettings));
 }
 
-void SaveJob() {
+bool SaveJob() {
   const std::string version = std::string("TMLVersion=") + kJobFileVersion;
   const std::array<std::string_view, 4> header = {version, "", "Tamlet Information File", ""};
-  WriteSettings(JobSettings.JobFileName, header, JobFields(JobSettings));
+  return WriteSettings(JobSettings.JobFileName, header, JobFields(JobSettings));
 }
 
 }  // namespace merge

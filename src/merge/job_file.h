@@ -9,7 +9,8 @@ namespace merge {
 // job file's name as already located.
 void LoadJob();
 void LoadJob(const dos::LocatedFile& file);
-// Writes JobSettings to its job file, replacing any old one.
-void SaveJob();
+// Writes JobSettings to its job file, replacing any old one. False when the
+// file could not be made (reported; the old one is whole).
+bool SaveJob();
 
 }  // namespace merge

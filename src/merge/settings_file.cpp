@@ -3,6 +3,7 @@
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/text_utils.h"
+#include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/path.h"
@@ -127,8 +128,15 @@ std::string FormatSettings(std::span<const std::string_view> header,
 
 bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text) {
   text->clear();
+  // Only a regular file is opened for a look: a FIFO or a device could wait
+  // for a writer for good.
+  const dos::LocatedFile located = dos::Locate(fileName);
+  if (!located.Exists() || located.device() != dos::DeviceKind::kNone || located.IsDirectory() ||
+      located.IsSpecialNode()) {
+    return false;
+  }
   dos::File file;
-  if (file.OpenRead(fileName) != dos::kOk) return false;
+  if (file.OpenRead(located) != dos::kOk) return false;
   char buffer[4096];
   for (size_t got = sizeof buffer; got == sizeof buffer && text->size() <= limit;) {
     if (file.Read(buffer, sizeof buffer, &got) != dos::kOk) return false;
@@ -137,7 +145,7 @@ bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text)
   return text->size() <= limit;
 }
 
-void WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
+bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields) {
   const std::string text = FormatSettings(header, fields);
   // TAMLET.INI is written at every end of the program and almost always holds
@@ -147,10 +155,12 @@ void WriteSettings(const std::string& fileName, std::span<const std::string_view
   // journal commit that writes out everything written before it (a whole
   // merge's output). Leaving an unchanged file alone makes that sync rare
   // instead of dropping the protection.
-  if (std::string disk; ReadWholeFile(fileName, text.size(), &disk) && disk == text) return;
+  if (std::string disk; ReadWholeFile(fileName, text.size(), &disk) && disk == text) return true;
   int error = dos::ReplaceFile(fileName, text);
   if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
-  if (error != dos::kOk) dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
+  if (error == dos::kOk) return true;
+  dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
+  return false;
 }
 
 }  // namespace merge

@@ -51,7 +51,9 @@ const std::vector<RecordRow<JobSettingsRecord>>& JobRows() {
   return rows;
 }
 
-// Ok or Run after the save question.
+// Ok or Run after the save question. A job file that could not be made
+// keeps the dialog as Cancel does: the job is only in the dialog, and the
+// name can be mended or the save answered No.
 enum class SaveOutcome { kContinue, kCancel };
 
 class JobSettingsScreen {
@@ -145,8 +147,7 @@ SaveOutcome JobSettingsScreen::AskToSave() {
     return SaveOutcome::kContinue;
   }
   if (!dialogs::FileExists(name)) {
-    merge::SaveJob();
-    return SaveOutcome::kContinue;
+    return merge::SaveJob() ? SaveOutcome::kContinue : SaveOutcome::kCancel;
   }
   dialogs::LongText text;
   dialogs::LongTextFill(text, 0, ' ');
@@ -154,7 +155,9 @@ SaveOutcome JobSettingsScreen::AskToSave() {
   const int answer = dialogs::LongMessageBox(" Warning! ", text, dialogs::GreyPalette, 'C',
                                              dialogs::kLongYesNoCancel, true,
                                              merge::Configuration.ExplodeDelay, false, true);
-  if (answer == dialogs::kLongYes) merge::SaveJob();
+  if (answer == dialogs::kLongYes) {
+    return merge::SaveJob() ? SaveOutcome::kContinue : SaveOutcome::kCancel;
+  }
   return answer == dialogs::kLongCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
 }
 

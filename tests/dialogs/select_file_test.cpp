@@ -1,6 +1,7 @@
 #include "dialogs/select_file.h"
 
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,43 @@ TEST_F(SelectFileTest, APickedLongNameStillNamesItsFileAfterANeighbourCame) {
   ASSERT_EQ(file.OpenRead(picked), dos::kOk);
   ASSERT_EQ(file.Read(text, sizeof text, &got), dos::kOk);
   EXPECT_EQ(std::string(text, got), "report");
+}
+
+// A directory deeper than the name field is long: the picked file's whole
+// name comes back, not a cut one that may name a neighbour (here AB).
+TEST_F(SelectFileTest, AFilePickedInADeepDirectoryIsThatFile) {
+  std::string dir = "C:";
+  std::string host;
+  for (int i = 0; i < 8; ++i) {
+    dir += "\\DEEPDIR" + std::to_string(i);
+    host += "DEEPDIR" + std::to_string(i) + "/";
+  }
+  dir += "\\E";
+  host += "E/";
+  ASSERT_EQ(dir.size(), 76u);  // the directory, a backslash and "AB" fill 79 characters
+  drive_.Write(host + "AB", "a neighbour");
+  drive_.Write(host + "ABCDEF.TXT", "the file picked");
+  probe_->Press(Key::kTab).Press(Key::kEnd).Press(Key::kEnter);
+  EXPECT_EQ(Select(dir), dir + "\\ABCDEF.TXT");
+}
+
+// A program directory deeper than the name field is long still gives the
+// dialog its directory and pattern whole: cut, the mask would name another
+// directory, or the pattern *.TM and the extension .TM.
+TEST_F(SelectFileTest, AMaskInADeepDirectoryIsTakenWhole) {
+  std::string dir = "C:", host;
+  std::vector<std::string> dirs;
+  for (char c = 'A'; c < 'A' + 9; ++c) {
+    dir += "\\DEEPDIR" + std::string(1, c);
+    host += "DEEPDIR" + std::string(1, c) + "/";
+    drive_.Write(host + "JOB1.TML", "x");
+    dirs.push_back(dir);
+  }
+  ASSERT_EQ(dirs[7].size(), 74u);  // with "\\*.TML", 80 characters
+  probe_->Type("job1").Press(Key::kEnter);
+  EXPECT_EQ(Select(dirs[7] + "\\*.TML"), dirs[7] + "\\JOB1.TML");
+  probe_->Press(Key::kTab).Press(Key::kEnter);  // the first file listed
+  EXPECT_EQ(Select(dirs[8] + "\\*.TML"), dirs[8] + "\\JOB1.TML");
 }
 
 TEST_F(SelectFileTest, AnEmptyMaskIsEveryFileOfTheCurrentDirectory) {

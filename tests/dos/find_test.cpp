@@ -1,4 +1,9 @@
 // Find first / find next: DOS wildcards and attribute masks.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "dos/attr_store.h"
@@ -121,6 +126,23 @@ TEST_P(FindTest, NoMatchAnswersNoMoreFilesAndAMissingDirectoryPathNotFound) {
   EXPECT_EQ(search.FindFirst("NODIR\\*.*", 0, &rec), kPathNotFound);
   EXPECT_EQ(search.FindFirst("A.TXT\\*.*", 0, &rec), kPathNotFound);
   EXPECT_EQ(search.FindFirst("Q:\\*.*", 0, &rec), kPathNotFound);
+}
+
+// A directory that may be entered but not read (mode 0111) holds files all
+// the same: the search says it cannot look, not that nothing is there.
+// Root reads any directory, so the search runs as nobody then.
+TEST_F(DriveTest, ADirectoryThatCannotBeReadIsNoEmptyOne) {
+  drive_.Write("LOCKED/A.TXT", "x");
+  ASSERT_EQ(chmod(drive_.root().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0111), 0);
+  const auto search = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    DirSearch s;
+    SearchRec rec;
+    std::_Exit(s.FindFirst("C:\\LOCKED\\*.*", kAttrDirectory, &rec));
+  };
+  EXPECT_EXIT(search(), testing::ExitedWithCode(kAccessDenied), "");
+  ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0755), 0);  // so that the drive can go
 }
 
 // Byte order over whole names: past the eighth byte, shorter first, CP437

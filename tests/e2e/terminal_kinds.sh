@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Terminals of every kind: an unknown terminal type is named with its fix;
 # on eight-colour types (xterm, screen, linux) every colour stays visible;
-# NO_COLOR draws without colour but keeps the highlight and hot letters; a
-# locale that is not UTF-8 gets the terminal's line-drawing set, no UTF-8.
+# a runtime error on a type without an alternate screen (linux, vt100)
+# leaves the screen empty; NO_COLOR draws without colour but keeps the
+# highlight and hot letters; a locale that is not UTF-8 gets the terminal's
+# line-drawing set, no UTF-8.
 # Arguments: BUILD_DIR SOURCE_DIR.
 source "$2/tests/e2e/tmux_lib.sh"
 
@@ -39,6 +41,33 @@ for type in xterm screen linux; do
     tmx_fail "TERM=$type: the hot letter of the highlighted entry" "c$type"
   tmx_kill "c$type"
 done
+
+# A terminal without an alternate screen keeps what was drawn: a runtime
+# error (the activity log in a missing directory) must leave the screen
+# empty, its message alone at the bottom, not amid the windows.
+printf 'Dear ****\r\n' >"$prog/FORM.TXT"
+printf 'Ann\r\n' >"$prog/DATA.TXT"
+printf '%s\r\n' 'BackgroundName=C:\PROG\FORM.TXT' 'InputName=C:\PROG\DATA.TXT' \
+  'OutputName=C:\PROG\OUT.TXT' >"$prog/JOB.TML"
+cp "$prog/TAMLET.INI" "$TMX_DIR/TAMLET.INI"
+printf '%s\r\n' 'LogFileName=C:\NODIR\TAMLET.LOG' 'UseActivityLog=TRUE' >>"$prog/TAMLET.INI"
+for type in linux vt100; do
+  tmx_start "e$type" 80 25 "'$TAMLET'" "TERM=$type" 'TAMLET=C:\PROG'
+  tmx_wait "e$type" "Open Tamlet File" || tmx_fail "TERM=$type: no menu" "e$type"
+  tmx_keys "e$type" o
+  tmx_wait "e$type" " File Open " || tmx_fail "TERM=$type: no file dialog" "e$type"
+  tmx_type "e$type" job
+  tmx_keys "e$type" Enter
+  tmx_wait "e$type" " Tamlet File Settings " || tmx_fail "TERM=$type: no job settings" "e$type"
+  tmx_keys "e$type" M-r
+  tmx_wait "e$type" "Save changes to the file" || tmx_fail "TERM=$type: no save question" "e$type"
+  tmx_keys "e$type" n
+  [ "$(tmx_exit_code "e$type")" = 3 ] || tmx_fail "TERM=$type: exit code" "e$type"
+  tmx_expect "e$type" "Runtime error 3: "
+  tmx_capture "e$type" | grep -qF "Tamlet  Tamlet" && tmx_fail "TERM=$type: the windows stayed" "e$type"
+  tmx_kill "e$type"
+done
+cp "$TMX_DIR/TAMLET.INI" "$prog/TAMLET.INI"
 
 # NO_COLOR: not one colour, the highlighted entry reverse, hot letters underlined.
 tmx_start mono 80 25 "'$TAMLET'" TERM=xterm-256color NO_COLOR=1 'TAMLET=C:\PROG'

@@ -61,6 +61,28 @@ TEST_F(DialogTest, AStringFieldScrollsAndRefusesTheCharacterBeyondItsMaximum) {
   EXPECT_EQ(RowText(Row(1), Col(18), Col(47)), typed.substr(0, 30));
 }
 
+// The maximum holds what is typed. A longer value that the field is given
+// stays whole when the field is left: cut, it would be another name, or
+// another number.
+TEST_F(DialogTest, AValueLongerThanTheFieldTakesIsKeptWhole) {
+  std::string name = "C:\\DEEP\\JOBFILE.TML";
+  uint16_t delay = 5000;
+  dialog_.Emplace<StringField>(Prompt{"Name", 1, 2}, 1, 12, 10, 12, '!', &name);
+  dialog_.Emplace<kit::NumberField>(Prompt{"Delay", 2, 2}, 2, 12, 3, 0, 999, &delay);
+  Script().Press(Key::kEnd).Type("x").Press(Key::kTab).Press(Key::kTab).Press(Key::kEsc);
+  dialog_.Process();
+  EXPECT_EQ(name, "C:\\DEEP\\JOBFILE.TML");  // a typed character was refused
+  EXPECT_EQ(delay, 5000);
+  EXPECT_EQ(errors_, (std::vector<std::pair<int, std::string>>{{7002, "Value not in valid range"}}));
+
+  // Still in the number field; then the name's last character taken off.
+  Script().Ctrl('Y').Type("9").Press(Key::kTab).Press(Key::kEnd).Press(Key::kBackspace);
+  Script().Press(Key::kTab).Press(Key::kEsc);
+  dialog_.Process();
+  EXPECT_EQ(delay, 9);
+  EXPECT_EQ(name, "C:\\DEEP\\JOBFILE.TM");
+}
+
 TEST_F(DialogTest, APictureOfExclamationTurnsTypedLettersToUpperCase) {
   std::string upper, kept;
   dialog_.Emplace<StringField>(Prompt{"Upper", 1, 2}, 1, 12, 20, 40, '!', &upper);

@@ -1,5 +1,10 @@
 #include "kit/file_dialog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
@@ -113,6 +118,28 @@ TEST_F(FileDialogTest, ListErrorsAreReportedAndChangeNothing) {
   EXPECT_EQ(d.Directory(), "C:\\DATA");
   EXPECT_EQ(d.Pattern(), "*.XYZ");  // a search that found nothing still applies
   EXPECT_TRUE(List(d, kFiles).empty());
+}
+
+// A directory that may be entered but not read is not shown as empty ("No
+// matching files"): the dialog cannot go there and stays where it was. Root
+// reads any directory, so the dialog runs as nobody then.
+TEST_F(FileDialogTest, ADirectoryThatCannotBeReadIsNotEntered) {
+  drive_.Write("DATA/LOCKED/A.TML", "x");
+  ASSERT_EQ(chmod(drive_.root().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(drive_.Host("DATA/LOCKED").c_str(), 0111), 0);
+  const auto run = [this] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    std::vector<std::pair<int, std::string>> reports;
+    FileDialog d(kInterior, ColorSet{}, "C:\\DATA\\*.TML");
+    d.SetErrorProc([&](int code, const std::string& m) { reports.emplace_back(code, m); });
+    keys_->Type("locked\\*.tml").Press(Key::kEnter).Press(Key::kEsc);
+    const bool told = d.Run() == kCmdQuit && d.Directory() == "C:\\DATA" &&
+                      reports == std::vector<std::pair<int, std::string>>{
+                                     {kErrPathNotFound, "Path not found"}};
+    std::_Exit(told ? 0 : 1);
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+  ASSERT_EQ(chmod(drive_.Host("DATA/LOCKED").c_str(), 0755), 0);  // so that the drive can go
 }
 
 TEST_F(FileDialogTest, AListOverTheLimitIsCutAndReportedOnce) {

@@ -104,6 +104,7 @@ TEST(TerminalKeys, UnknownInputIsSwallowedWhole) {
       "\x1B[I",           // focus in
       "\x1B[?1;2c",       // a device attribute reply
       "\x1B[99~",
+      "\x1B[4294967307~",  // no key, however the number would wrap
       "\xE2\x82\xAC",  // € has no code page 437 byte
       "\x1C",
   };

@@ -1,6 +1,7 @@
 #include "merge/job_file.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -226,6 +227,20 @@ TEST_F(JobFileTest, SaveThatCannotCreateTheFileSaysSoAndWritesNothing) {
   SaveJob();
   EXPECT_NE(boxes.Take().find("could not be opened."), std::string::npos);
   EXPECT_EQ(drive_.Read("ADIR.TML/KEEP"), "keep");
+}
+
+// Saving onto a FIFO that nobody reads is a failure told at once: no look at
+// the old contents may wait for a writer that never comes.
+TEST_F(JobFileTest, SaveOntoAFifoNobodyReadsSaysSoAndDoesNotWait) {
+  ASSERT_EQ(mkfifo(drive_.Host("PIPE.TML").c_str(), 0644), 0);
+  JobSettings.JobFileName = "C:\\PIPE.TML";
+  testing_support::BoxRecorder boxes;
+  alarm(10);  // a wait ends the test program
+  SaveJob();
+  alarm(0);
+  EXPECT_NE(boxes.Take().find("Error!: The file C:\\PIPE.TML could not be opened."),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_fifo(drive_.Host("PIPE.TML")));
 }
 
 TEST_F(JobFileTest, AJobFileNamedConIsRefusedWhileTheMenusHoldTheScreen) {

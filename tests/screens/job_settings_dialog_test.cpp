@@ -164,6 +164,24 @@ TEST_F(JobSettingsDialogTest, SaveQuestionOutcomes) {
   }
 }
 
+// A job file that cannot be made keeps the dialog with the job in it, after
+// Ok and after Run (which then runs nothing): closing would lose the job.
+TEST_F(JobSettingsDialogTest, ASaveThatFailsKeepsTheDialog) {
+  CompleteJob();
+  JobSettings.JobFileName = "C:\\NODIR\\JOB.TML";
+  JobSettings.Description1 = "typed at length";
+  for (char button : {'k', 'r'}) {
+    Script().Alt(button).Type("y").Then([] {
+      EXPECT_TRUE(Shows("The file C:\\NODIR\\JOB.TML could not be opened."));
+    });
+    Script().Press(Key::kEnter).Then([] { EXPECT_TRUE(DialogShown()); });
+  }
+  Script().Press(Key::kEsc);
+  RunDialog();
+  EXPECT_FALSE(drive_.Exists("OUT.TXT"));
+  EXPECT_EQ(JobSettings.Description1, "typed at length");
+}
+
 TEST_F(JobSettingsDialogTest, CancelEscAndTheCloseBoxLeaveWithoutAsking) {
   CompleteJob();
   Script().Alt('c');
@@ -201,6 +219,29 @@ TEST_F(JobSettingsDialogTest, BrowseServesOnlyTheTemplateAndDataFields) {
   RunDialog();
   EXPECT_EQ(JobSettings.InputName, "C:\\NEWDATA.TXT");
   EXPECT_EQ(JobSettings.BackgroundName, "C:\\A.TXT");
+}
+
+// A job opened in a deep directory keeps its names whole, longer than a
+// field lets one type: saved, the job goes to its own file and no other.
+TEST_F(JobSettingsDialogTest, NamesLongerThanTheFieldsTakeStayWhole) {
+  std::string dir = "C:", host;
+  for (char c = 'A'; c < 'A' + 13; ++c) {
+    dir += "\\DEEPDIR" + std::string(1, c);
+    host += "DEEPDIR" + std::string(1, c) + "/";
+  }
+  drive_.Write(host + "JOBFILE.TML", "OLD");
+  drive_.Write(host + "FORM.TXT", "****\r\n");
+  CompleteJob();
+  JobSettings.JobFileName = dir + "\\JOBFILE.TML";  // 131 characters, the field takes 127
+  JobSettings.BackgroundName = dir + "\\FORM.TXT";
+  ASSERT_GT(JobSettings.JobFileName.size(), 127u);
+  Script().Press(Key::kTab).Press(Key::kTab).Press(Key::kTab).Alt('k').Type("y").Type("y");
+  RunDialog();
+  EXPECT_EQ(JobSettings.JobFileName, dir + "\\JOBFILE.TML");
+  EXPECT_EQ(JobSettings.BackgroundName, dir + "\\FORM.TXT");
+  EXPECT_NE(drive_.Read(host + "JOBFILE.TML").find("BackgroundName=" + dir + "\\FORM.TXT\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(drive_.Exists(host + "JOBFILE"));
 }
 
 TEST_F(JobSettingsDialogTest, UpAndDownMoveLikeShiftTabAndTab) {

@@ -196,6 +196,14 @@ void TerminalBackend::Shutdown() {
   std::signal(SIGWINCH, SIG_DFL);
   std::fputs(kMouseOff, out_);
   std::fflush(out_);
+  // A terminal without an alternate screen (linux, vt100) keeps what was
+  // drawn: however the program ends (a runtime error, a signal), the screen
+  // is left empty, so that a last message does not land amid the windows.
+  const char* alternate = tigetstr("smcup");
+  if (alternate == nullptr || alternate == reinterpret_cast<char*>(-1) || *alternate == '\0') {
+    werase(stdscr);
+    wrefresh(stdscr);
+  }
   endwin();
   delscreen(screen_);
   std::fclose(in_);

@@ -1,5 +1,6 @@
 #include "kit/backend/terminal_keys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <vector>
@@ -81,13 +82,18 @@ Key TildeKey(int n) {
   }
 }
 
+// The numbers of a sequence. Each stops growing at kParamCeiling, which no
+// key or screen cell reaches: a longer run of digits (pasted, or forged) is
+// no key and cannot overflow.
+constexpr int kParamCeiling = 100000;
+
 std::vector<int> Params(std::string_view text) {
   std::vector<int> out(1, 0);
   for (char c : text) {
     if (c == ';') {
       out.push_back(0);
     } else if (c >= '0' && c <= '9') {
-      out.back() = out.back() * 10 + (c - '0');
+      out.back() = std::min(out.back() * 10 + (c - '0'), kParamCeiling);
     }
   }
   return out;

@@ -142,7 +142,7 @@ int File::CreateReplacement(const LocatedFile& file) {
 int File::FinishReplacement(bool keep) {
   const int fd = std::exchange(fd_, -1);
   const std::string target = std::exchange(target_, {});
-  const int err = FinishTemporary(fd, host_, target, keep);
+  const int err = FinishTemporary(fd, host_, target, keep, replacing_);
   if (!keep) return kOk;
   if (err != 0) return ErrorFromErrno(err, true);
   NoteEntryAdded(target);

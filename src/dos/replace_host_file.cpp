@@ -100,10 +100,14 @@ int OpenTemporaryBeside(const std::string& target, const struct stat* old, mode_
   return -1;
 }
 
-int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep) {
+int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep,
+                    bool replacesOld) {
   int err = keep ? 0 : ECANCELED;
-  // On the disk before it takes the old file's name, so that a crash cannot leave that name empty.
-  if (err == 0 && fsync(fd) != 0) err = errno;
+  // On the disk before it takes the old file's name, so that a crash cannot
+  // leave that name empty where it held the old file whole. A new name has
+  // nothing to lose: a crash leaves what it would leave of any new file, and
+  // the installer's thousands of new files would each wait for the disk.
+  if (err == 0 && replacesOld && fsync(fd) != 0) err = errno;
   if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
   if (err == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) unlink(temporary.c_str());
@@ -155,7 +159,7 @@ int ReplaceHostFile(const std::string& hostPath, const std::string& contents, co
   const int fd = OpenTemporaryBeside(target, exists ? &old : nullptr, 0666, &temporary);
   if (fd < 0) return errno;
   const int err = FillTemporary(fd, temporary, contents, prepare);
-  const int finished = FinishTemporary(fd, temporary, target, err == 0);
+  const int finished = FinishTemporary(fd, temporary, target, err == 0, exists);
   return err != 0 ? err : finished;
 }
 

@@ -29,11 +29,12 @@ using PrepareTemporary = std::function<int(int fd, const std::string& temporary)
 // descriptor, or -1 with errno set.
 [[nodiscard]] int OpenTemporaryBeside(const std::string& target, const struct stat* old, mode_t newMode,
                                       std::string* temporary);
-// Ends a temporary of OpenTemporaryBeside: with `keep`, syncs it, closes it
-// and renames it over `target`; without, or when any step fails, closes and
-// removes it, and the old file stays whole. Answers 0 or the errno of the
-// first failure (ECANCELED when not kept).
-[[nodiscard]] int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep);
+// Ends a temporary of OpenTemporaryBeside: with `keep`, syncs it (when it
+// `replacesOld` file), closes it and renames it over `target`; without, or
+// when any step fails, closes and removes it, and the old file stays whole.
+// Answers 0 or the errno of the first failure (ECANCELED when not kept).
+[[nodiscard]] int FinishTemporary(int fd, const std::string& temporary, const std::string& target, bool keep,
+                                  bool replacesOld);
 
 // Removes every temporary of OpenTemporaryBeside not yet finished, so that a
 // program killed by a signal half way through a replacement (a terminal

@@ -155,18 +155,20 @@ std::string BaseName(const std::string& hostPath) {
 }
 
 // After the layer's own change in a directory: the index takes it in and the
-// directory's new time as its own, so it need not be read again.
+// directory's new time as its own, so it need not be read again. Only an
+// index that was current just before the change may: the new time also
+// covers whatever another process changed since the index was read.
 template <typename Change>
-void NoteChange(const std::string& hostPath, Change change) {
-  const std::string dir = HostParent(hostPath);
+void NoteChange(const std::string& dir, const struct stat* before, Change change) {
   auto it = Indexes().find(dir);
   if (it == Indexes().end()) return;
   struct stat st;
-  if (stat(dir.c_str(), &st) != 0 || st.st_dev != it->second.dev || st.st_ino != it->second.ino) {
+  if (before == nullptr || !SameKey(it->second, *before) || stat(dir.c_str(), &st) != 0 ||
+      st.st_dev != it->second.dev || st.st_ino != it->second.ino) {
     Indexes().erase(it);
     return;
   }
-  change(&it->second, BaseName(hostPath));
+  change(&it->second);
   SetKey(&it->second, st);
   it->second.own = st.st_mtim;
 }
@@ -398,12 +400,19 @@ const DirectoryIndex* IndexOf(const std::string& hostDir, const struct stat* fre
   return &index;
 }
 
-void NoteEntryAdded(const std::string& hostPath) {
-  NoteChange(hostPath, [](DirectoryIndex* index, const std::string& name) { index->Add(name); });
+void NoteEntryAdded(const std::string& hostPath, const struct stat* before) {
+  NoteChange(HostParent(hostPath), before, [&](DirectoryIndex* index) { index->Add(BaseName(hostPath)); });
 }
 
-void NoteEntryRemoved(const std::string& hostPath) {
-  NoteChange(hostPath, [](DirectoryIndex* index, const std::string& name) { index->Remove(name); });
+void NoteEntryRemoved(const std::string& hostPath, const struct stat* before) {
+  NoteChange(HostParent(hostPath), before, [&](DirectoryIndex* index) { index->Remove(BaseName(hostPath)); });
+}
+
+void NoteEntryRenamed(const std::string& from, const std::string& to, const struct stat* before) {
+  NoteChange(HostParent(to), before, [&](DirectoryIndex* index) {
+    index->Remove(BaseName(from));
+    index->Add(BaseName(to));
+  });
 }
 
 }  // namespace dos

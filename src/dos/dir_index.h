@@ -81,8 +81,13 @@ class DirectoryIndex {
 const DirectoryIndex* IndexOf(const std::string& hostDir, const struct stat* fresh = nullptr);
 
 // The layer's own changes, applied to an index in place. Without them the
-// next lookup finds the directory changed and reads it again.
-void NoteEntryAdded(const std::string& hostPath);
-void NoteEntryRemoved(const std::string& hostPath);
+// next lookup finds the directory changed and reads it again. `before` is a
+// stat of the directory made just before the change (nullptr: none could be
+// made): an index that no longer matched it had missed a change made
+// elsewhere, and is dropped to be read again rather than taken for current.
+void NoteEntryAdded(const std::string& hostPath, const struct stat* before);
+void NoteEntryRemoved(const std::string& hostPath, const struct stat* before);
+// A rename within one directory.
+void NoteEntryRenamed(const std::string& from, const std::string& to, const struct stat* before);
 
 }  // namespace dos

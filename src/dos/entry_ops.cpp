@@ -12,6 +12,7 @@
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/host_fs.h"
+#include "dos/names.h"
 #include "dos/path.h"
 #include "dos/stamp.h"
 
@@ -60,9 +61,10 @@ int Erase(const std::string& dosName) {
   HostFile file;
   if (int error = LocateExisting(dosName, &file); error != kOk) return error;
   if (S_ISDIR(file.st.st_mode) || IsReadOnly(file.st)) return kAccessDenied;
-  if (int error = CheckEntryChange(file.host); error != kOk) return error;
+  struct stat dir;
+  if (int error = CheckEntryChange(file.host, &dir); error != kOk) return error;
   if (unlink(file.host.c_str()) != 0) return ErrorFromErrno(errno, true);
-  NoteEntryRemoved(file.host);
+  NoteEntryRemoved(file.host, &dir);
   ForgetDosBits(file.st);
   return kOk;
 }
@@ -83,13 +85,18 @@ int Rename(const std::string& from, const std::string& to) {
   if (replaces && (S_ISDIR(target.st.st_mode) || S_ISDIR(source.st.st_mode) || IsReadOnly(target.st))) {
     return kAccessDenied;
   }
-  if (int error = CheckEntryChange(source.host); error != kOk) return error;
-  if (int error = CheckEntryChange(destination); error != kOk) return error;
+  struct stat fromDir, toDir;
+  if (int error = CheckEntryChange(source.host, &fromDir); error != kOk) return error;
+  if (int error = CheckEntryChange(destination, &toDir); error != kOk) return error;
   if (std::rename(source.host.c_str(), destination.c_str()) != 0) {
     return errno == EINVAL ? kAccessDenied : ErrorFromErrno(errno, true);
   }
-  NoteEntryRemoved(source.host);
-  NoteEntryAdded(destination);
+  if (HostParent(source.host) == HostParent(destination)) {
+    NoteEntryRenamed(source.host, destination, &toDir);
+  } else {
+    NoteEntryRemoved(source.host, &fromDir);
+    NoteEntryAdded(destination, &toDir);
+  }
   if (replaces) ForgetDosBits(target.st);
   return kOk;
 }
@@ -100,9 +107,10 @@ int MakeDirectory(const std::string& dosName) {
   if (int error = LocateHost(dosName, &file); error != kOk) return error;
   if (file.exists) return kAccessDenied;
   if (!IsCreatableName(dosName)) return kPathNotFound;
-  if (int error = CheckEntryChange(file.host); error != kOk) return error;
+  struct stat dir;
+  if (int error = CheckEntryChange(file.host, &dir); error != kOk) return error;
   if (mkdir(file.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, true);
-  NoteEntryAdded(file.host);
+  NoteEntryAdded(file.host, &dir);
   struct stat st;
   if (stat(file.host.c_str(), &st) == 0) ForgetDosBits(st);  // a reused inode starts clean
   return kOk;

@@ -145,7 +145,6 @@ int File::FinishReplacement(bool keep) {
   const int err = FinishTemporary(fd, host_, target, keep, replacing_);
   if (!keep) return kOk;
   if (err != 0) return ErrorFromErrno(err, true);
-  NoteEntryAdded(target);
   if (replacing_) ForgetDosBits(old_);
   host_ = target;
   return kOk;
@@ -187,11 +186,12 @@ int File::OpenForWriting(const LocatedFile& file, int flags) {
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, true);
   if (file.error_ != kOk) return file.error_;
+  struct stat dir;
   if (file.exists_) {
     if (file.directory_ || file.readOnly_) return kAccessDenied;
   } else {
     if (!IsCreatableName(file.name_)) return kPathNotFound;
-    if (int error = CheckEntryChange(file.host_); error != kOk) return error;
+    if (int error = CheckEntryChange(file.host_, &dir); error != kOk) return error;
   }
   // Only the file located is cut, once it is known to be that file: one
   // that was there must still be it, and where there was none, a file that
@@ -231,7 +231,7 @@ int File::OpenForWriting(const LocatedFile& file, int flags) {
       return ErrorFromErrno(error, true);
     }
   }
-  if (!file.exists_) NoteEntryAdded(file.host_);
+  if (!file.exists_) NoteEntryAdded(file.host_, &dir);
   fd_ = fd;
   name_ = file.name_;
   host_ = file.host_;

@@ -43,10 +43,11 @@ int LocateExisting(const std::string& dosName, HostFile* file) {
 
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
-int CheckEntryChange(const std::string& hostPath) {
-  struct stat dir;
-  if (stat(HostParent(hostPath).c_str(), &dir) != 0) return kPathNotFound;
-  return IsReadOnly(dir) ? kAccessDenied : kOk;
+int CheckEntryChange(const std::string& hostPath, struct stat* dir) {
+  struct stat own;
+  if (dir == nullptr) dir = &own;
+  if (stat(HostParent(hostPath).c_str(), dir) != 0) return kPathNotFound;
+  return IsReadOnly(*dir) ? kAccessDenied : kOk;
 }
 
 bool IsDriveRoot(const std::string& dosName) { return PathComponents(FullPath(dosName)).empty(); }

@@ -24,7 +24,8 @@ struct HostFile {
 
 bool IsReadOnly(const struct stat& st);
 // kAccessDenied when the directory that holds `hostPath` lacks its owner write bit.
-[[nodiscard]] int CheckEntryChange(const std::string& hostPath);
+// `dir` (when given) gets the stat of that directory, the one the change is noted against.
+[[nodiscard]] int CheckEntryChange(const std::string& hostPath, struct stat* dir = nullptr);
 // True when the name is a drive's root, which cannot be renamed or given attributes.
 bool IsDriveRoot(const std::string& dosName);
 // False for a last component that no DOS file can be named (wildcards, control characters, dot names).

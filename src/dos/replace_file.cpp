@@ -6,7 +6,6 @@
 #include "dos/attr_store.h"
 #include "dos/attributes.h"
 #include "dos/devices.h"
-#include "dos/dir_index.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/host_fs.h"
@@ -52,7 +51,6 @@ int ReplaceFile(const std::string& dosName, const std::string& contents) {
   const int err = ReplaceHostFile(target, contents, setDosBits);
   if (bitsError != kOk) return bitsError;
   if (err != 0) return ErrorFromErrno(err, true);
-  if (!old.exists || regular) NoteEntryAdded(target);
   if (regular) ForgetDosBits(old.st);
   return kOk;
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dos/dir_index.h"
 #include "dos/host_fs.h"
 #include "dos/names.h"
 
@@ -79,9 +80,15 @@ int FillTemporary(int fd, const std::string& temporary, const std::string& conte
 int OpenTemporaryBeside(const std::string& target, const struct stat* old, mode_t newMode,
                         std::string* temporary) {
   // mkstemp makes a new name each time and never opens an existing file.
-  *temporary = JoinHost(HostParent(target), ".tamlet-XXXXXX");
+  const std::string dir = HostParent(target);
+  *temporary = JoinHost(dir, ".tamlet-XXXXXX");
+  struct stat before;
+  const bool statted = stat(dir.c_str(), &before) == 0;
   const int fd = mkstemp(temporary->data());
   if (fd < 0) return -1;
+  // Noted like any entry the layer makes, so that the rename over the
+  // target finds the directory's index current.
+  NoteEntryAdded(*temporary, statted ? &before : nullptr);
   int err = 0;
   if (old != nullptr) {
     // Keep who owns it and who may read it (only root can give a file away).
@@ -109,8 +116,14 @@ int FinishTemporary(int fd, const std::string& temporary, const std::string& tar
   // the installer's thousands of new files would each wait for the disk.
   if (err == 0 && replacesOld && fsync(fd) != 0) err = errno;
   if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  struct stat before;
+  const bool statted = stat(HostParent(target).c_str(), &before) == 0;
   if (err == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) unlink(temporary.c_str());
+  if (err == 0) {
+    NoteEntryRenamed(temporary, target, statted ? &before : nullptr);
+  } else {
+    unlink(temporary.c_str());
+  }
   NoteFinished(temporary);
   return err;
 }

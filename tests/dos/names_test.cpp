@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -287,6 +288,57 @@ TEST_F(DriveTest, TheLayersOwnChangesKeepAListedIndexRight) {
   }
   EXPECT_EQ(Listing("O*.*"), shown);
   for (const std::string& name : made) EXPECT_EQ(Opens(name), drive_.Host(name));
+}
+
+
+// What another process changes in a directory between this one's read of it
+// and a change of its own is still seen after that change: the directory's
+// new time covers both, so the index must not be taken for current then.
+TEST_F(DriveTest, AChangeOfOurOwnDoesNotHideOneMadeElsewhereBeforeIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::function<void()>& elsewhere)> change;
+  };
+  const Case cases[] = {
+      {"create of a located name",
+       [](const std::function<void()>& elsewhere) {
+         const dos::LocatedFile located = dos::Locate("C:\\NEW.TXT");
+         elsewhere();
+         dos::File file;
+         ASSERT_EQ(file.Create(located), dos::kOk);
+         ASSERT_EQ(file.Close(), dos::kOk);
+       }},
+      {"replacement written meanwhile",
+       [](const std::function<void()>& elsewhere) {
+         dos::File file;
+         ASSERT_EQ(file.CreateReplacement(dos::Locate("C:\\NEW.TXT")), dos::kOk);
+         ASSERT_EQ(file.Write("new", 3), dos::kOk);
+         elsewhere();
+         ASSERT_EQ(file.Close(), dos::kOk);
+       }},
+      {"replacement of an old file",
+       [](const std::function<void()>& elsewhere) {
+         dos::File file;
+         ASSERT_EQ(file.CreateReplacement(dos::Locate("C:\\OLD.TXT")), dos::kOk);
+         elsewhere();
+         ASSERT_EQ(file.Close(), dos::kOk);
+       }},
+  };
+  int tick = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(drive_.Host("letter.txt"));
+    std::filesystem::remove(drive_.Host("NEW.TXT"));
+    drive_.Write("old.txt", "old");
+    SetTime(drive_.root(), {1000000000 + 2 * ++tick, 0});  // well past: the read is trusted
+    ASSERT_EQ(Opens("C:\\LETTER.TXT"), "");
+    c.change([&] {
+      drive_.Write("letter.txt", "made elsewhere");
+      SetTime(drive_.root(), {1000000001 + 2 * tick, 0});
+    });
+    EXPECT_EQ(Opens("C:\\LETTER.TXT"), drive_.Host("letter.txt"));
+    EXPECT_EQ(Listing("L*.*"), std::vector<std::string>{"LETTER.TXT"});
+  }
 }
 
 }  // namespace

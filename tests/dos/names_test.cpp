@@ -341,4 +341,66 @@ TEST_F(DriveTest, AChangeOfOurOwnDoesNotHideOneMadeElsewhereBeforeIt) {
   }
 }
 
+// Changes of this process (creates, erasures, replacements, some held open
+// while the directory changes) mixed with changes made elsewhere, each of
+// those at a time of its own: after every step the listing holds every host
+// entry once, and each entry's shown name opens that entry.
+TEST_F(DriveTest, ListingsAndNamesHoldAcrossOwnAndForeignChangesMixed) {
+  std::mt19937 random(20261224);
+  const std::vector<std::string> hostNames = {"report1.txt", "Report1.txt", "REPORT2.TXT", "quarterly report 1.txt",
+                                              "quarterly report 2.txt", "notes", "Notes.txt"};
+  const std::vector<std::string> dosNames = {"REPORT1.TXT", "REPORT2.TXT", "NEW1.TXT", "NEW2", "NOTES"};
+  int foreignTick = 0;
+  auto foreign = [&] {
+    const std::string& name = hostNames[random() % hostNames.size()];
+    if (drive_.Exists(name)) {
+      std::filesystem::remove(drive_.Host(name));
+    } else {
+      drive_.Write(name, name);
+    }
+    SetTime(drive_.root(), {1000000000 + ++foreignTick, 0});  // well past, and a time of its own
+  };
+  for (int step = 0; step < 300; ++step) {
+    const std::string& dosName = dosNames[random() % dosNames.size()];
+    switch (random() % 4) {
+      case 0:
+        foreign();
+        break;
+      case 1: {
+        dos::File file;
+        if (file.Create(dosName) == dos::kOk) {
+          ASSERT_EQ(file.Close(), dos::kOk);
+        }
+        break;
+      }
+      case 2:
+        (void)dos::Erase(dosName);  // missing or shared names are refused; what matters is what is left
+        break;
+      case 3: {
+        dos::File file;
+        const int error = file.CreateReplacement(dos::Locate(dosName));
+        foreign();
+        if (error == dos::kOk) {
+          ASSERT_EQ(file.Close(), dos::kOk);
+        }
+        break;
+      }
+    }
+    std::set<std::string> onHost;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.root())) {
+      onHost.insert(entry.path().filename().string());
+    }
+    std::set<std::string> opened;
+    for (const std::string& name : Listing("*.*")) {
+      const std::string opens = Opens("C:\\" + name);
+      ASSERT_NE(opens, "") << name << " at step " << step;
+      opened.insert(opens.substr(drive_.root().size() + 1));
+    }
+    ASSERT_EQ(opened, onHost) << "at step " << step;
+    for (const std::string& host : onHost) {
+      ASSERT_EQ(Opens("C:\\" + dos::DosNameOf(drive_.root(), host)), drive_.Host(host)) << host << " at step " << step;
+    }
+  }
+}
+
 }  // namespace

@@ -20,9 +20,11 @@ bool IsDotName(const std::string& name) { return !name.empty() && name[0] == '.'
 enum class Match { kNone, kFound, kAmbiguous };
 
 // Finds the host entry of one DOS component (already in its DOS form) in
-// `hostDir`. A directory whose host name is the component itself is taken
-// without reading `hostDir`; anything else is looked up in the directory's
-// index, where a name two entries share names neither.
+// `hostDir`. A directory whose host name is the component itself, and a dot
+// name that is a host name as it stands (dot names have no short name to
+// fall back on), are taken without reading `hostDir`; anything else is
+// looked up in the directory's index, where a name two entries share names
+// neither.
 // `dirStat` is a stat of `hostDir` when the caller has one; `found` gets
 // the stat of an entry found under its exact name that is not a link.
 struct Lookup {
@@ -43,7 +45,7 @@ Match FindHostEntry(const std::string& hostDir, const struct stat* dirStat, cons
   // A link to a directory counts as one (a dangling link as an entry).
   found->directory = exists && (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && IsHostDirectory(path)));
   std::string* hostName = &found->hostName;
-  if (found->directory) {
+  if (found->directory || (exists && IsDotName(component))) {
     *hostName = exact;
     return Match::kFound;
   }

@@ -72,6 +72,10 @@ TEST_F(DriveTest, LongNamesGetHashedShortNamesThatResolveBack) {
   EXPECT_EQ(Listing("*.*").size(), std::size(cases));
   EXPECT_EQ(Opens("Cafe.txt"), drive_.Host("caf\xC3\xA9.txt"));
   EXPECT_EQ(Opens("C:\\.profile"), drive_.Host(".profile"));  // dot names: not listed, still reached
+  drive_.Write(".Profile", "hidden too");  // as they are, even beside another spelling
+  EXPECT_EQ(Opens("C:\\.profile"), drive_.Host(".profile"));
+  EXPECT_EQ(Opens("C:\\.Profile"), drive_.Host(".Profile"));
+  EXPECT_EQ(Opens("C:\\.PROFILE"), "");
 }
 
 // A name shown once (and kept in a job) names that file whatever comes and goes beside it.

@@ -4,7 +4,6 @@
 
 #include "dialogs/message_box.h"
 #include "dialogs/path_utils.h"
-#include "dos/attributes.h"
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
@@ -55,8 +54,11 @@ bool CloseWithMessage(dos::TextWriter& file) { return ReportClose(file.Close());
 
 void EraseWithMessage(const std::string& name) {
   if (name.empty() || !FileExists(name)) return;
-  (void)dos::SetAttributes(name, 0);  // a file still read-only fails the erase, which is told
-  if (dos::Erase(name) != dos::kOk) OkBox(" Error! ", "Could not erase the file " + name + ".");
+  // A read-only file goes too. Its attributes are not cleared first: the name
+  // may be a link, or one of two names, whose file stays and keeps them.
+  if (dos::Erase(name, dos::EraseRule::kEvenReadOnly) != dos::kOk) {
+    OkBox(" Error! ", "Could not erase the file " + name + ".");
+  }
 }
 
 }  // namespace dialogs

@@ -56,16 +56,21 @@ int FileSize(const std::string& dosName, uint64_t* size) {
   return kOk;
 }
 
-int Erase(const std::string& dosName) {
+int Erase(const std::string& dosName, EraseRule rule) {
   if (const Device device = FindDevice(dosName)) return DeviceEntryError(device);
   HostFile file;
   if (int error = LocateExisting(dosName, &file); error != kOk) return error;
-  if (S_ISDIR(file.st.st_mode) || IsReadOnly(file.st)) return kAccessDenied;
+  if (S_ISDIR(file.st.st_mode) || (rule == EraseRule::kRefuseReadOnly && IsReadOnly(file.st))) {
+    return kAccessDenied;
+  }
   struct stat dir;
   if (int error = CheckEntryChange(file.host, &dir); error != kOk) return error;
+  // A link, or one name of several, leaves the file behind it with its bits.
+  struct stat entry {};
+  const bool lastName = lstat(file.host.c_str(), &entry) == 0 && !S_ISLNK(entry.st_mode) && entry.st_nlink <= 1;
   if (unlink(file.host.c_str()) != 0) return ErrorFromErrno(errno, true);
   NoteEntryRemoved(file.host, &dir);
-  ForgetDosBits(file.st);
+  if (lastName) ForgetDosBits(file.st);
   return kOk;
 }
 

@@ -16,6 +16,14 @@ namespace merge {
 namespace {
 
 constexpr int kReopenTries = 8;  // replacements in a row by other runs
+// A settings line is read whole up to a key and a name as long as a host path
+// may be (4096 bytes): the program writes every value whole, and a name in a
+// deep directory, or the longest description the dialog takes, makes a line
+// longer than the 255 characters a DOS line holds. Cut there, it would be
+// read back as another name (the activity log of the next run going to
+// another file) or a shorter description. Only a line longer than anything
+// the program writes is cut.
+constexpr size_t kSettingLineLimit = 8192;
 
 void StoreValue(const SettingField& field, std::string_view value) {
   switch (field.kind) {
@@ -98,7 +106,7 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 
 void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
                   std::span<const SettingField> fields) {
-  dos::TextReader file;
+  dos::TextReader file(dos::TextReader::kBufferSize, kSettingLineLimit);
   int error = file.Open(located);
   // Settings files are replaced whole, by a rename: one that another run
   // (or the user in another session) replaced since it was located is

@@ -1,5 +1,7 @@
 #include "dialogs/file_utils.h"
 
+#include <unistd.h>
+
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,25 @@ TEST_F(DriveTest, EraseWithMessageRemovesReadOnlyFilesQuietly) {
   EraseWithMessage("");
   EXPECT_EQ(boxes.Take(), "");
   EXPECT_FALSE(drive_.Exists("RO.TXT"));
+}
+
+// Erasing a name that another file stands behind (a symbolic link, one of
+// two hard links) takes the name only: the file that stays keeps its
+// attributes, read-only and hidden included.
+TEST_F(DriveTest, EraseWithMessageLeavesTheAttributesOfAFileThatStays) {
+  drive_.Write("MASTER.DAT", "x");
+  ASSERT_EQ(dos::SetAttributes("C:\\MASTER.DAT", dos::kAttrReadOnly | dos::kAttrHidden), 0);
+  ASSERT_EQ(symlink("MASTER.DAT", drive_.Host("LINK.TML").c_str()), 0);
+  ASSERT_EQ(link(drive_.Host("MASTER.DAT").c_str(), drive_.Host("TWIN.TML").c_str()), 0);
+  testing_support::BoxRecorder boxes;
+  EraseWithMessage("C:\\LINK.TML");
+  EraseWithMessage("C:\\TWIN.TML");
+  EXPECT_EQ(boxes.Take(), "");
+  EXPECT_FALSE(drive_.Exists("LINK.TML"));
+  EXPECT_FALSE(drive_.Exists("TWIN.TML"));
+  uint8_t attr = 0;
+  ASSERT_EQ(dos::GetAttributes("C:\\MASTER.DAT", &attr), 0);
+  EXPECT_EQ(attr & (dos::kAttrReadOnly | dos::kAttrHidden), dos::kAttrReadOnly | dos::kAttrHidden);
 }
 
 TEST_F(DriveTest, CloseWithMessageSaysWhenTheCloseFails) {

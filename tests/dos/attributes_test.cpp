@@ -2,6 +2,7 @@
 // user.DOSATTRIB or, where that is refused, per inode for the process.
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -108,6 +109,22 @@ TEST_P(AttributeTest, AnErasedFilesBitsDoNotPassToTheNextFile) {
       std::filesystem::remove(drive_.Host("TEMP.TXT"));
     }
   }
+}
+
+// A read-only file is refused, unless the rule says it goes too; a name that
+// another file stands behind (a link, one of two names) takes none of that
+// file's bits with it.
+TEST_P(AttributeTest, ErasingANameLeavesTheBitsOfTheFileThatStays) {
+  drive_.Write("MASTER.DAT", "x");
+  ASSERT_EQ(SetAttributes("MASTER.DAT", kAttrReadOnly | kAttrHidden), kOk);
+  ASSERT_EQ(symlink("MASTER.DAT", drive_.Host("LINK.TML").c_str()), 0);
+  ASSERT_EQ(link(drive_.Host("MASTER.DAT").c_str(), drive_.Host("TWIN.TML").c_str()), 0);
+  EXPECT_EQ(Erase("LINK.TML"), kAccessDenied);
+  EXPECT_EQ(Erase("LINK.TML", EraseRule::kEvenReadOnly), kOk);
+  EXPECT_EQ(Erase("TWIN.TML", EraseRule::kEvenReadOnly), kOk);
+  EXPECT_FALSE(drive_.Exists("LINK.TML"));
+  EXPECT_FALSE(drive_.Exists("TWIN.TML"));
+  EXPECT_EQ(Attr("MASTER.DAT"), kAttrReadOnly | kAttrHidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, AttributeTest, ::testing::Values(true, false),

@@ -116,7 +116,7 @@ TEST_F(ConfigFileTest, ValueRules) {
       {"100000-character lines",
        std::string(100000, 'j') + "\r\nPreFileCode=" + std::string(100000, 'p') + "\r\nFieldDelimiter=;",
        [](ConfigurationRecord& c) {
-         c.PreFileCode = std::string(243, 'p');
+         c.PreFileCode = std::string(8192 - 12, 'p');
          c.FieldDelimiter = ';';
        }},
       {"Ctrl-Z ends the file", "FieldDelimiter=;\x1A\r\nNumSubstitute=%",
@@ -150,6 +150,22 @@ TEST_F(ConfigFileTest, CodesSurviveWriteAndReadByteForByte) {
   ReadConfiguration();
   EXPECT_EQ(Configuration.PreFileCode, "\x1B&l1O\x0C\xB0\t\x01");
   EXPECT_EQ(Configuration.PostFileCode, "\x1B" "E");
+}
+
+// A program directory deep enough makes the names longer than a DOS line of
+// 255 characters; they are read back whole, or the log and the defaults of
+// the next run would name another file.
+TEST_F(ConfigFileTest, NamesInADeepDirectorySurviveWriteAndRead) {
+  std::string deep = "C:\\";
+  while (deep.size() < 300) deep += "DIRECTORY\\";
+  SetConfigurationDefaults();
+  Configuration.LogFileName = deep + "TAMLET.LOG";
+  Configuration.BackgroundName = Configuration.InputName = Configuration.OutputName = deep;
+  const ConfigurationRecord written = Configuration;
+  WriteConfiguration();
+  SetConfigurationDefaults();
+  ReadConfiguration();
+  EXPECT_TRUE(Configuration == written) << Configuration.LogFileName;
 }
 
 TEST_F(ConfigFileTest, HandEditedFileIsNormalisedOnWrite) {

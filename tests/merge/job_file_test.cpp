@@ -112,7 +112,7 @@ TEST_F(JobFileTest, KeyRules) {
        [](JobSettingsRecord& j) { j.InputName = std::string("A\0B", 3); }},
       {"long line cut, next line read",
        "Description1=" + std::string(100000, 'd') + "\r\nNumSubstitute=%\r\n",
-       [](JobSettingsRecord& j) { j.Description1 = std::string(242, 'd'); j.NumSubstitute = '%'; }},
+       [](JobSettingsRecord& j) { j.Description1 = std::string(8192 - 13, 'd'); j.NumSubstitute = '%'; }},
       {"binary junk", "\xFF\xFE\x01\x02junk\r\n\x80=\x00\r\nTextDelimiter='"s,
        [](JobSettingsRecord& j) { j.TextDelimiter = '\''; }},
       {"JobFileName is not a key", "JobFileName=C:\\OTHER.TML", [](JobSettingsRecord&) {}},
@@ -180,14 +180,23 @@ TEST_F(JobFileTest, SaveAndLoadReproduceTheJob) {
   EXPECT_TRUE(JobSettings == expected);
 }
 
-TEST_F(JobFileTest, LongDescriptionIsSavedInFullButReadBackCut) {
-  JobSettings.Description1 = std::string(250, 'x');
+// The longest description the dialog takes and a name in a deep directory
+// make lines longer than 255 characters; they are read back whole.
+TEST_F(JobFileTest, LongDescriptionAndNamesAreReadBackWhole) {
+  std::string deep = "C:\\";
+  while (deep.size() < 300) deep += "DIRECTORY\\";
+  JobSettings.Description1 = std::string(254, 'x');
+  JobSettings.InputName = deep + "DATA.TXT";
+  JobSettings.OutputName = deep + "OUT.TXT";
   JobSettings.JobFileName = "C:\\LONG.TML";
-  SaveJob();
-  EXPECT_NE(drive_.Read("LONG.TML").find("Description1=" + std::string(250, 'x') + "\r\n"),
+  const JobSettingsRecord saved = JobSettings;
+  ASSERT_TRUE(SaveJob());
+  EXPECT_NE(drive_.Read("LONG.TML").find("Description1=" + std::string(254, 'x') + "\r\n"),
             std::string::npos);
+  NewJob();
+  JobSettings.JobFileName = "C:\\LONG.TML";
   LoadJob();
-  EXPECT_EQ(JobSettings.Description1, std::string(242, 'x'));
+  EXPECT_TRUE(JobSettings == saved) << JobSettings.Description1.size() << " " << JobSettings.OutputName;
 }
 
 TEST_F(JobFileTest, CodeWithCarriageReturnOrCtrlZDoesNotSurvive) {

@@ -77,6 +77,22 @@ TEST_F(InstallRunTest, InstallsTheMergeProgramIntoANewDirectory) {
   EXPECT_FALSE(drive_.Exists("AUTOEXEC.BAT"));
 }
 
+// A destination relative to the current directory of another drive: making
+// it moves no drive's current directory, so the files go where it was made.
+TEST_F(InstallRunTest, NewDestinationRelativeOnAnotherDrive) {
+  drive_.AddDrive('D', "DDRIVE");
+  ASSERT_EQ(dos::ChangeDrive('C'), 0);
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  Script().Press(Key::kEnter).Ctrl('Y').Type("d:apps\\tamlet").Press(Key::kEnter, 2);
+  Script().Then(OnScreen("Create it?")).Press(Key::kEnter);
+  ExpectDone();
+  Run();
+  for (const std::string& name : CatalogueRow(kMergeProgram).FileList) {
+    EXPECT_EQ(drive_.Read("DDRIVE/APPS/TAMLET/" + name), name + "\r\n") << name;
+  }
+  EXPECT_EQ(dos::CurrentDirectory(), "D:\\APPS\\TAMLET") << "the run ends in the destination";
+}
+
 TEST_F(InstallRunTest, SettingsFileQuestionBothWays) {
   drive_.Write("TAMLET/TAMLET.INI", "my settings\r\n");
   const char* const question = "Overwrite existing TAMLET.INI file?  (We recommend No.)";

@@ -8,6 +8,7 @@
 #include "dialogs/message_box.h"
 #include "dialogs/path_utils.h"
 #include "dos/attributes.h"
+#include "dos/errors.h"
 #include "dos/find.h"
 #include "installer/catalogue.h"
 #include "installer/copy_file.h"
@@ -90,11 +91,12 @@ CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress)
   std::vector<std::string> names;
   dos::SearchRec rec;
   dos::DirSearch search;
-  for (int err = search.FindFirst(dialogs::AddBackslash(state.SourcePath) + "*.*",
-                                  dos::kAttrArchive, &rec);
-       err == 0; err = search.FindNext(&rec)) {
-    names.push_back(rec.name);
-  }
+  int err = search.FindFirst(dialogs::AddBackslash(state.SourcePath) + "*.*", dos::kAttrArchive,
+                             &rec);
+  for (; err == dos::kOk; err = search.FindNext(&rec)) names.push_back(rec.name);
+  // A directory that cannot be read is no empty one: copying nothing from it
+  // would pass for a complete installation.
+  if (err != dos::kNoMoreFiles) dos::RuntimeError(err, state.SourcePath);
   progress.Draw();
   CopyTally tally;
   for (size_t done = 1; done <= names.size(); ++done) {

@@ -17,6 +17,9 @@ int CreateDirectoryPath(const std::string& path) {
   }
   // The full form gives "\X" and "D:X" the meaning DOS gives them.
   const std::string full = dialogs::AddBackslash(dos::FullPath(path));
+  // The walk moves the current directory of the path's drive: a destination
+  // relative to it ("D:APPS") must still name the directory made here.
+  const std::string notedThere = dos::CurrentDirectory();
   int error = dos::kOk;
   for (size_t slash = full.find('\\', 3); slash != std::string::npos && error == dos::kOk;
        slash = full.find('\\', slash + 1)) {
@@ -26,7 +29,8 @@ int CreateDirectoryPath(const std::string& path) {
       if (error == dos::kOk) error = dos::ChangeDirectory(level);
     }
   }
-  // Back where the call began, a directory that was there a moment ago.
+  // Back where the call began, directories that were there a moment ago.
+  (void)dos::ChangeDirectory(notedThere);
   (void)dos::ChangeDrive(noted[0]);
   (void)dos::ChangeDirectory(noted);
   return error;

@@ -47,8 +47,10 @@ TEST_F(CreateDirectoryPathTest, OtherDriveIsCreatedAndTheStartDriveComesBack) {
   dos::InitDrives();
   ASSERT_EQ(dos::ChangeDrive('C'), 0);
   ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
+  ASSERT_EQ(dos::ChangeDirectory("D:\\"), 0);
   CreateDirectoryPath("D:\\NEW\\DIR");
   EXPECT_TRUE(other.Exists("NEW/DIR"));
+  EXPECT_EQ(dos::CurrentDirectory('D'), "D:\\") << "the other drive's current directory stays";
   EXPECT_EQ(dos::CurrentDrive(), 'C');
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
 }

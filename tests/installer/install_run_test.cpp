@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,7 @@
 #include "dos/attributes.h"
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
+#include "dos/errors.h"
 #include "dos/host_fs.h"
 #include "installer/catalogue.h"
 #include "installer/install_run.h"
@@ -73,6 +75,22 @@ TEST_F(InstallRunTest, InstallsTheMergeProgramIntoANewDirectory) {
   EXPECT_EQ(Attributes("C:\\TAMLET\\TAMLET.DOC"), dos::kAttrReadOnly);
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\TAMLET") << "the run ends in the destination";
   EXPECT_FALSE(drive_.Exists("AUTOEXEC.BAT"));
+}
+
+// A destination relative to the current directory of another drive: making
+// it moves no drive's current directory, so the files go where it was made.
+TEST_F(InstallRunTest, NewDestinationRelativeOnAnotherDrive) {
+  drive_.AddDrive('D', "DDRIVE");
+  ASSERT_EQ(dos::ChangeDrive('C'), 0);
+  ASSERT_EQ(dos::ChangeDirectory("C:\\DISK"), 0);
+  Script().Press(Key::kEnter).Ctrl('Y').Type("d:apps\\tamlet").Press(Key::kEnter, 2);
+  Script().Then(OnScreen("Create it?")).Press(Key::kEnter);
+  ExpectDone();
+  Run();
+  for (const std::string& name : CatalogueRow(kMergeProgram).FileList) {
+    EXPECT_EQ(drive_.Read("DDRIVE/APPS/TAMLET/" + name), name + "\r\n") << name;
+  }
+  EXPECT_EQ(dos::CurrentDirectory(), "D:\\APPS\\TAMLET") << "the run ends in the destination";
 }
 
 TEST_F(InstallRunTest, SettingsFileQuestionBothWays) {
@@ -202,6 +220,28 @@ TEST_F(InstallRunTest, GenericCollectionLeavesAnInstallerItDidNotCopy) {
   Run();
   EXPECT_EQ(drive_.Read("SHARE/GAME.EXE"), "game");
   EXPECT_EQ(drive_.Read("SHARE/INSTALL.EXE"), "another product's installer");
+}
+
+// A source directory that may be entered but not listed (mode 0111, another
+// user's) holds files all the same: the run cannot say it copied them all.
+// Root lists any directory, so the installer runs as nobody then.
+TEST_F(InstallRunTest, GenericCollectionFromADirectoryThatCannotBeReadIsNoSuccess) {
+  drive_.Write("SHARE1/GAME.EXE", "game");
+  drive_.Write("SHARE/KEEP", "");
+  ASSERT_EQ(chmod(drive_.root().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(drive_.Host("SHARE").c_str(), 0777), 0);
+  ASSERT_EQ(chmod(drive_.Host("SHARE1").c_str(), 0111), 0);
+  ASSERT_EQ(dos::ChangeDirectory("C:\\SHARE1"), 0);
+  const auto run = [this] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    Script().Press(Key::kEnter, 3);
+    Script().Then(OnScreen("Installation is complete.")).Press(Key::kEnter);
+    std::_Exit(installer::RunInstaller());
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(dos::kAccessDenied),
+              "^Runtime error 5: .*C:\\\\SHARE1");
+  ASSERT_EQ(chmod(drive_.Host("SHARE1").c_str(), 0755), 0);  // so that the drive can go
+  EXPECT_FALSE(drive_.Exists("SHARE/GAME.EXE"));
 }
 
 class WindowsProductRunTest : public InstallerTest {

@@ -75,7 +75,7 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
 
   // The backup of an earlier installation is replaced by the copy, not
   // erased before it: a copy that fails leaves it as it was. Its attributes
-  // are cleared as an erase would, so that a read-only one can be replaced.
+  // are cleared, so that a read-only one can be replaced.
   if (dialogs::FileExists(kAutoexecBackup)) (void)dos::SetAttributes(kAutoexecBackup, 0);
   const CopyResult backup = CopyInstallFile(kAutoexecName, kAutoexecBackup);
   if (!backup.Succeeded()) {

@@ -38,8 +38,8 @@ void CopyAndShow(ProgressWindow& progress, const std::string& name, const std::s
 // Yes lets the copy replace the installed settings file. It is not erased
 // first: the copy takes its name only once it is whole, so a copy that fails
 // (a full disk) leaves the old settings rather than none. Its attributes are
-// cleared as an erase would, so that a read-only one can be replaced; a
-// failure there shows as the copy's own.
+// cleared, so that a read-only one can be replaced; a failure there shows as
+// the copy's own.
 bool ReplaceSettingsFile(const InstallState& state, const std::string& destination) {
   const std::string text = "Overwrite existing " + state.SettingsFileName + " file?  " +
                            (state.RecommendReplace ? "(We recommend Yes.)" : "(We recommend No.)");

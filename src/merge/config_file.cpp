@@ -59,8 +59,10 @@ void WriteConfiguration() {
   const std::string version = std::string("INIVersion=") + kConfigurationVersion;
   const std::array<std::string_view, 3> header = {version, "", "[OPTIONS]"};
   // A file that cannot be made has been reported; the values in memory stay.
-  (void)WriteSettings(ConfigFileName, header, ConfigurationFields(Configuration));
-  if (!ReadWholeFile(ConfigFileName, kSettledLimit, &settled)) settled.clear();
+  // One that was written (or already held them) holds exactly their text.
+  const auto fields = ConfigurationFields(Configuration);
+  settled = WriteSettings(ConfigFileName, header, fields) ? FormatSettings(header, fields) : std::string();
+  if (settled.size() > kSettledLimit) settled.clear();
 }
 
 void WriteConfigurationAtEnd() {

@@ -70,7 +70,9 @@ printf 'Hello *****\r\n' > PARENT/JOB/T.BBS; printf 'World\r\n' > PARENT/JOB/T.T
 job PARENT/JOB/T.TML 'T.BBS' 'T.TXT' 'T.OUT'
 cp PROG/TAMLET.INI PARENT/JOB/
 run_root() { (cd PARENT/JOB && env -u DOS_DRIVES -u TAMLET "$tamlet" T < /dev/null); }
-run_short() { (cd PARENT/JOB && DOS_DRIVES="C=$dir/PARENT/JOB" "$tamlet" T < /dev/null); }
+# Both through env, so that each pays the same extra exec (about 0.5 ms,
+# which alone made the ratio 1.3 when only one side paid it).
+run_short() { (cd PARENT/JOB && env -u TAMLET DOS_DRIVES="C=$dir/PARENT/JOB" "$tamlet" T < /dev/null); }
 
 # (iv) the listing of 10 000 files.
 fill LIST 10000 l

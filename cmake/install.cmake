@@ -30,4 +30,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 # The ncurses runtime and the C library: the programs carry the C++ runtime.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6, libtinfo6, libc6")
+# utf8proc is linked in from libutf8proc-dev's static library where it has one.
+if(NOT TAMLET_UTF8PROC_LIBRARY MATCHES "\\.a$")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libutf8proc2")
+endif()
 include(CPack)

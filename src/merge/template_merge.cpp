@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "dos/cp437.h"
-
 #include "dos/byte_scan.h"
+#include "dos/cp437.h"
 #include "dos/errors.h"
 #include "merge/field_writer.h"
 
@@ -19,7 +18,7 @@ template <bool kUtf8>
 class Merge {
  public:
   Merge(ValueSource* values, OutputFile* out, const Markers& markers)
-      : values_(values), out_(out), markers_(markers) {
+      : values_(values), out_(out), markers_(markers), scan_(markers.alpha, markers.numeric) {
     if constexpr (kUtf8) pad_ = dos::Cp437TextToUtf8(std::string(1, markers.pad));
   }
 
@@ -37,7 +36,7 @@ class Merge {
       p = runEnd;
     }
     for (;;) {
-      const char* marker = dos::FindEither(p, end, markers_.alpha, markers_.numeric);
+      const char* marker = scan_.FindEither(p, end);
       out_->Write(std::string_view(p, static_cast<size_t>(marker - p)));
       if (marker == end) return;
       numeric_ = *marker == markers_.numeric && markers_.numeric != markers_.alpha;
@@ -57,9 +56,7 @@ class Merge {
   size_t Fields() const { return fields_; }
 
  private:
-  const char* SkipMarkers(const char* p, const char* end) const {
-    return dos::FindNeither(p, end, markers_.alpha, markers_.numeric);
-  }
+  const char* SkipMarkers(const char* p, const char* end) const { return scan_.FindNeither(p, end); }
 
   void FillField() {
     if constexpr (kUtf8) {
@@ -75,6 +72,7 @@ class Merge {
   ValueSource* values_;
   OutputFile* out_;
   Markers markers_;
+  const dos::BytePair scan_;  // the two markers
   bool inRun_ = false;
   bool numeric_ = false;
   size_t width_ = 0;  // not limited to 255: a long run is padded to its full width

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/host_fs.h"
 #include "merge/merge_passes.h"
+#include "merge/output_file.h"
 #include "merge/record_reader.h"
 #include "merge/run_job.h"
 #include "merge_fixture.h"
@@ -247,6 +249,21 @@ TEST_F(PassesTest, EachFileIsCheckedAsTheOutputIs) {
   EXPECT_NE(boxes.Take().find("Error!: The output file C:\\F2.TXT is the same as the input file!"), std::string::npos);
   EXPECT_EQ(drive_.Read("F1.TXT"), "a");
   EXPECT_EQ(drive_.Read("F2.TXT"), "a\nb\nc\n");
+}
+
+// Each file replaces its old one whole when it is complete: a write that
+// fails in the second file leaves the first new and the second old.
+TEST_F(PassesTest, AFailedFileKeepsItsOldVersionAndTheFilesBefore) {
+  drive_.Write("T.BBS", "*" + std::string(2 * OutputFile::kBufferSize, 'x'));
+  drive_.Write("D.TXT", "a\nb\nc\n");
+  drive_.Write("F2.TXT", "old");
+  JobSettings.RepeatTemplate = true;
+  JobSettings.OutputName = "C:\\F#.TXT";
+  EXPECT_EXIT((dos::FailWritesAfter(3 * OutputFile::kBufferSize, true), RunJob()), testing::ExitedWithCode(101),
+              "Runtime error 101");
+  EXPECT_EQ(drive_.Read("F1.TXT"), "a" + std::string(2 * OutputFile::kBufferSize, 'x'));
+  EXPECT_EQ(drive_.Read("F2.TXT"), "old");
+  EXPECT_FALSE(drive_.Exists("F3.TXT"));
 }
 
 TEST_F(PassesTest, NumberedNames) {

@@ -28,7 +28,9 @@ class Clusters {
     utf8proc_int32_t prev = codePoint_;
     utf8proc_int32_t state = 0;
     Advance();
-    while (joins && at_ < text_.size() && codePoint_ >= 0 &&
+    // Two ASCII characters never join (CR LF would be the one pair), so
+    // ASCII text measures as its bytes, the way the fast path counts it.
+    while (joins && at_ < text_.size() && codePoint_ >= 0 && (prev >= 0x80 || codePoint_ >= 0x80) &&
            !utf8proc_grapheme_break_stateful(prev, codePoint_, &state)) {
       width += Width();
       prev = codePoint_;

@@ -3,6 +3,7 @@
 #include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
+#include "screens/data_options_dialog.h"
 #include "screens/settings_dialog_builder.h"
 
 namespace screens {
@@ -41,7 +42,8 @@ const SettingsLayout<ConfigurationRecord>& DefaultsLayout() {
            .upper = true, .member = &C::TextDelimiter},
           {.row = 15, .label = "&Field Delimiter.....:", .kind = RowKind::kChar, .width = 1, .limit = 1,
            .upper = true, .member = &C::FieldDelimiter},
-      }};
+      },
+      .dataOptions = &DataOptionsDialog};
   return layout;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dos/devices.h"
 
@@ -23,9 +24,12 @@ class LocatedFile {
   // An existing host entry that is neither a regular file nor a directory: a
   // FIFO, a socket or a device node, whose reads may wait for ever or never end.
   bool IsSpecialNode() const { return Exists() && node_; }
+  // For a name that two host entries share (error 2): their host paths, as text.
+  const std::vector<std::string>& SharedBy() const { return shared_; }
 
  private:
   friend LocatedFile Locate(const std::string& dosName);
+  friend LocatedFile LocateBesideProgram(const std::string& hostPath);
   friend class File;
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
 
@@ -40,10 +44,16 @@ class LocatedFile {
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;
   uint64_t ino_ = 0;
+  std::vector<std::string> shared_;
 };
 
 // Finds what `dosName` names: a device, or its host entry (which may be missing).
 [[nodiscard]] LocatedFile Locate(const std::string& dosName);
+
+// A file the program ships outside every drive (its shared help file), by
+// host path: a relative one from the directory of the running executable.
+// No drive need map it; its name is the host path. Only for reading.
+[[nodiscard]] LocatedFile LocateBesideProgram(const std::string& hostPath);
 
 // True when both name one existing host file (device and inode). A device
 // is never the same file as anything: reading one never empties another.

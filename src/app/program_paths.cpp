@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/path_utils.h"
 #include "dos/cp437.h"
 #include "dos/drives.h"
+#include "dos/file_exists.h"
+#include "dos/path_utils.h"
 #include "merge/program_values.h"
 
 namespace app {
@@ -25,22 +25,22 @@ std::string SharedHelpFile() {
       (program.parent_path() / TAMLET_SHARED_DIR / "TAMLET.HLP").lexically_normal();
   if (!std::filesystem::is_regular_file(help, ec)) return {};
   const std::string directory = dos::HostToDos(help.parent_path().string());
-  return directory.empty() ? std::string() : dialogs::AddBackslash(directory) + "TAMLET.HLP";
+  return directory.empty() ? std::string() : dos::AddBackslash(directory) + "TAMLET.HLP";
 }
 
 }  // namespace
 
-void SetProgramPaths() {
+void SetProgramPaths(merge::ProgramPaths* paths) {
   const char* env = std::getenv("TAMLET");
   // The environment is in the host's UTF-8; the program speaks code page 437.
   std::string directory =
       env != nullptr && *env != '\0' ? dos::Utf8TextToCp437(env) : dos::CurrentDirectory();
-  if (!dialogs::IsValidDirectory(directory)) directory = dos::CurrentDirectory();
-  merge::ProgramDirectory = dialogs::AddBackslash(directory);
-  merge::ConfigFileName = merge::ProgramDirectory + "TAMLET.INI";
-  merge::HelpFileName = merge::ProgramDirectory + "TAMLET.HLP";
-  if (!dialogs::FileExists(merge::HelpFileName)) {
-    if (std::string shared = SharedHelpFile(); !shared.empty()) merge::HelpFileName = shared;
+  if (!dos::IsValidDirectory(directory)) directory = dos::CurrentDirectory();
+  paths->ProgramDirectory = dos::AddBackslash(directory);
+  paths->ConfigFileName = paths->ProgramDirectory + "TAMLET.INI";
+  paths->HelpFileName = paths->ProgramDirectory + "TAMLET.HLP";
+  if (!dos::FileExists(paths->HelpFileName)) {
+    if (std::string shared = SharedHelpFile(); !shared.empty()) paths->HelpFileName = shared;
   }
 }
 

@@ -1,6 +1,8 @@
-// The one current job.
+// A job's settings: what the merge of one job works on.
 #pragma once
 #include <string>
+
+#include "merge/configuration.h"
 
 namespace merge {
 
@@ -22,10 +24,9 @@ struct JobSettingsRecord {
   bool operator==(const JobSettingsRecord&) const = default;
 };
 
-extern JobSettingsRecord JobSettings;
-
-// Resets JobSettings to the new-job defaults of Configuration, named
-// ProgramDirectory + "UNTITLED.TML".
-void NewJob();
+// Resets the job to the new-job defaults of the configuration, named
+// programDirectory + "UNTITLED.TML".
+void NewJob(JobSettingsRecord* job, const ConfigurationRecord& configuration,
+            const std::string& programDirectory);
 
 }  // namespace merge

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dialogs/file_utils.h"
 #include "dos/errors.h"
 
 namespace merge {
@@ -52,9 +51,9 @@ void OutputFile::RepeatSlowly(char c, size_t count) {
   }
 }
 
-bool OutputFile::Close() {
+bool OutputFile::Close(Reporter& reporter) {
   Flush();
-  return dialogs::CloseWithMessage(file_);
+  return ReportClose(file_.Close(), reporter);
 }
 
 void OutputFile::Check(int error) const {

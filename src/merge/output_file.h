@@ -10,6 +10,7 @@
 
 #include "dos/file.h"
 #include "dos/located_file.h"
+#include "merge/reporter.h"
 
 namespace merge {
 
@@ -45,8 +46,8 @@ class OutputFile {
     }
   }
 
-  // Flushes (a failure ends the program) and closes, showing a close failure.
-  [[nodiscard]] bool Close();
+  // Flushes (a failure ends the program) and closes, telling a close failure.
+  [[nodiscard]] bool Close(Reporter& reporter);
 
  private:
   void WriteSlowly(std::string_view text);

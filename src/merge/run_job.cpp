@@ -3,27 +3,17 @@
 #include <string>
 #include <tuple>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/textfile.h"
 #include "merge/activity_log.h"
-#include "merge/configuration.h"
-#include "merge/job_settings.h"
 #include "merge/output_file.h"
-#include "merge/program_values.h"
-#include "merge/template_merge.h"
 #include "merge/value_source.h"
 
 namespace merge {
 
 namespace {
-
-void Refuse(const std::string& message) {
-  LogActivity(message);
-  if (!BatchMode) dialogs::OkBox(" Error! ", message);
-}
 
 // The job's three files, each located once: the checks and the opens use
 // these records, so a name is never looked up again between its check and
@@ -33,7 +23,8 @@ struct JobFiles {
 };
 
 // The reason the job cannot run, or empty.
-std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
+std::string CheckFiles(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                       const ProgramPaths& paths, const JobFiles& files) {
   const std::tuple<const char*, const std::string*, const dos::LocatedFile*> named[] = {
       {"background", &job.BackgroundName, &files.background},
       {"input", &job.InputName, &files.input},
@@ -43,10 +34,10 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
       return std::string("The ") + what + " file " + *name + " is the console, which only batch mode can use!";
     }
   }
-  if (!dialogs::FileExists(files.background)) {
+  if (!dos::FileExists(files.background)) {
     return "The background file " + job.BackgroundName + " does not exist!";
   }
-  if (!dialogs::FileExists(files.input)) {
+  if (!dos::FileExists(files.input)) {
     return "The input file " + job.InputName + " does not exist!";
   }
   // Creating the output would truncate the very file we are about to read.
@@ -58,10 +49,11 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
   }
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
-  if (Configuration.UseActivityLog && dos::SameHostFile(files.output, dos::Locate(Configuration.LogFileName))) {
+  if (configuration.UseActivityLog &&
+      dos::SameHostFile(files.output, dos::Locate(configuration.LogFileName))) {
     return "The output file " + job.OutputName + " is the same as the activity log!";
   }
-  if (dos::SameHostFile(files.output, dos::Locate(ConfigFileName))) {
+  if (dos::SameHostFile(files.output, dos::Locate(paths.ConfigFileName))) {
     return "The output file " + job.OutputName + " is the same as the configuration file!";
   }
   return {};
@@ -73,14 +65,16 @@ void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const
 
 }  // namespace
 
-std::string RunJob() {
-  const JobSettingsRecord& job = JobSettings;
+std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress) {
+  const auto log = [&](const std::string& message) { LogActivity(configuration, message, reporter); };
   const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName)};
-  if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
-    Refuse(refusal);
+  if (std::string refusal = CheckFiles(job, configuration, paths, files); !refusal.empty()) {
+    log(refusal);
+    reporter.Refuse(refusal);
     return refusal;
   }
-  LogActivity("Tamlet Process Started.");
+  log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
@@ -91,21 +85,21 @@ std::string RunJob() {
   out.Create(files.output, job.OutputName);
   if (!job.PreFileCode.empty()) out.Write(job.PreFileCode);
   ValueSource values(&data, job);
-  MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter});
+  MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter}, progress);
   if (!job.PostFileCode.empty()) {
     out.Write("\r\n");
     out.Write(job.PostFileCode);
   }
-  // A reader's failed close loses nothing; its box has told the user.
-  (void)dialogs::CloseWithMessage(templ);
-  (void)dialogs::CloseWithMessage(data);
+  // A reader's failed close loses nothing; the user has been told.
+  (void)ReportClose(templ.Close(), reporter);
+  (void)ReportClose(data.Close(), reporter);
   // The output's may have lost what was written: the job did not complete.
-  if (!out.Close()) {
+  if (!out.Close(reporter)) {
     const std::string failure = "The output file " + job.OutputName + " could not be closed!";
-    LogActivity(failure);
+    log(failure);
     return failure;
   }
-  LogActivity("Tamlet Process Completed.");
+  log("Tamlet Process Completed.");
   return {};
 }
 

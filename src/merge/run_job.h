@@ -1,14 +1,22 @@
-// The merge of the current job (JobSettings).
+// The merge of one job.
 #pragma once
 #include <string>
 
+#include "merge/configuration.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "merge/reporter.h"
+#include "merge/template_merge.h"
+
 namespace merge {
 
-// Fills the template into the output file. A missing file, or an output that
-// is the template or the data file itself, is logged (and shown unless in
-// batch mode) and nothing is opened. Answers that refusal, or the failure
-// when the output could not be closed (shown by the close, then logged);
-// empty when the job ran.
-std::string RunJob();
+// Fills the job's template into its output file. A missing file, or an
+// output that is the template, the data file, the activity log or the
+// configuration file, is logged and refused (through the reporter) and
+// nothing is opened. Answers that refusal, or the failure when the output
+// could not be closed (told by the close, then logged); empty when the job
+// ran. `progress` may be empty.
+std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {});
 
 }  // namespace merge

@@ -69,11 +69,14 @@ class Merge {
 }  // namespace
 
 void MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
-                   const Markers& markers) {
+                   const Markers& markers, const ProgressSink& progress) {
   Merge merge(values, out, markers);
+  uint64_t merged = 0;
   for (std::string_view chunk = templ->Peek(); !chunk.empty(); chunk = templ->Peek()) {
     merge.Chunk(chunk);
     templ->Consume(chunk.size());
+    merged += chunk.size();
+    if (progress) progress(merged);
   }
   if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
   merge.End();

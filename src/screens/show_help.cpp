@@ -4,13 +4,14 @@
 #include <string>
 
 #include "dialogs/dialog_setup.h"
-#include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "dos/file.h"
+#include "dos/file_exists.h"
 #include "kit/commands.h"
 #include "kit/help_window.h"
 #include "merge/program_values.h"
+#include "screens/program_state.h"
 
 namespace screens {
 namespace {
@@ -60,11 +61,11 @@ void ShowHelp(int helpIndex) {
     ~Done() { running = false; }
   } done;
 
-  if (!dialogs::FileExists(merge::HelpFileName)) {
-    dialogs::OkBox(" Error! ", "Unable to locate file " + merge::HelpFileName + ".");
+  if (!dos::FileExists(Paths.HelpFileName)) {
+    dialogs::OkBox(" Error! ", "Unable to locate file " + Paths.HelpFileName + ".");
     return;
   }
-  std::unique_ptr<kit::HelpWindow> window = OpenHelpWindow(merge::HelpFileName);
+  std::unique_ptr<kit::HelpWindow> window = OpenHelpWindow(Paths.HelpFileName);
   if (!window || window->ShowTopic(helpIndex) != 0) return;
   while (window->Process() == kit::kCmdSelect) window->ShowTopic(window->ChosenTopic());
   window->Erase();

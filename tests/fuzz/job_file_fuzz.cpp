@@ -5,22 +5,25 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/kit.h"
+#include "dos/located_file.h"
 #include "merge/configuration.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
-#include "merge/program_values.h"
+#include "support/abort_reporter.h"
 #include "support/temp_drive.h"
 
 namespace {
 
 testing_support::TempDrive* drive;
+testing_support::AbortReporter reporter;  // no message is expected
+merge::ConfigurationRecord configuration;
 
 merge::JobSettingsRecord Load(const std::string& name) {
-  merge::NewJob();
-  merge::JobSettings.JobFileName = name;
-  merge::LoadJob();
-  return merge::JobSettings;
+  merge::JobSettingsRecord job;
+  merge::NewJob(&job, configuration, "C:\\");
+  job.JobFileName = name;
+  merge::LoadJob(dos::Locate(name), &job, reporter);
+  return job;
 }
 
 }  // namespace
@@ -28,9 +31,7 @@ merge::JobSettingsRecord Load(const std::string& name) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static testing_support::TempDrive tempDrive;
   drive = &tempDrive;
-  kit::UseHeadless();  // no box is expected: one would end the run on an empty script
-  merge::ProgramDirectory = "C:\\";
-  merge::SetConfigurationDefaults();
+  merge::SetConfigurationDefaults(&configuration, "C:\\");
   return 0;
 }
 
@@ -38,14 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive->Write("IN.TML", std::string(reinterpret_cast<const char*>(data), size));
   merge::JobSettingsRecord loaded = Load("C:\\IN.TML");
 
-  merge::JobSettings.JobFileName = "C:\\OUT.TML";
-  merge::SaveJob();
+  loaded.JobFileName = "C:\\OUT.TML";
+  if (!merge::SaveJob(loaded, reporter)) std::abort();
   const std::string saved = drive->Read("OUT.TML");
   merge::JobSettingsRecord again = Load("C:\\OUT.TML");
   loaded.JobFileName = again.JobFileName;
   if (!(again == loaded)) std::abort();
 
-  merge::SaveJob();
+  if (!merge::SaveJob(again, reporter)) std::abort();
   if (drive->Read("OUT.TML") != saved) std::abort();
   return 0;
 }

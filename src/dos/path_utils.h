@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace dos {
 
 // Appends a backslash unless the text already ends with one ("" gives "\").
 std::string AddBackslash(std::string_view text);
@@ -15,4 +15,4 @@ void ShortenTo83(std::string* path);
 // Directory part with a backslash, then the file name without its extension.
 std::string StripExtension(std::string_view path);
 
-}  // namespace dialogs
+}  // namespace dos

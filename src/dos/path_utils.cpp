@@ -1,8 +1,8 @@
-#include "dialogs/path_utils.h"
+#include "dos/path_utils.h"
 
 #include "dos/path.h"
 
-namespace dialogs {
+namespace dos {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string StripExtension(std::string_view path) {
   return AddBackslash(DirectoryPart(path)).append(fileName.substr(0, fileName.find('.')));
 }
 
-}  // namespace dialogs
+}  // namespace dos

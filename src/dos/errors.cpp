@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "dos/console_text.h"
+#include "dos/replace_host_file.h"
 
 namespace dos {
 
@@ -64,6 +65,8 @@ void RuntimeError(int code, const std::string& dosName) {
   FatalHook hook = fatalHook;
   fatalHook = nullptr;
   if (hook != nullptr) hook();
+  // A replacement cut short leaves the old file, and no half-written one beside it.
+  RemoveUnfinishedTemporaries();
   if (dosName.empty()) {
     std::fprintf(stderr, "Runtime error %d: %s\n", code, ErrorText(code));
   } else {

@@ -31,7 +31,8 @@ const char* ErrorText(int code);
 using FatalHook = void (*)();
 void SetFatalHook(FatalHook hook);
 
-// Restores the screen (through the hook), prints
+// Restores the screen (through the hook), removes the temporaries of
+// replacements not yet finished, prints
 // "Runtime error N: <what> (<DOS file name>)" on standard error and exits with N.
 [[noreturn]] void RuntimeError(int code, const std::string& dosName);
 

@@ -21,6 +21,11 @@ void NewJob(JobSettingsRecord* job, const ConfigurationRecord& configuration,
   j.JobFileName = programDirectory + "UNTITLED" + kJobFileExtension;
   j.TextDelimiter = c.TextDelimiter;
   j.UseDelimitedFile = c.UseDelimitedFile;
+  j.RepeatTemplate = c.RepeatTemplate;
+  j.PassSeparator = c.PassSeparator;
+  j.SkipHeader = c.SkipHeader;
+  j.Encoding = c.Encoding;
+  j.Quotes = c.Quotes;
 }
 
 }  // namespace merge

@@ -1,5 +1,6 @@
-// The merge output: a fixed buffer filled inline, written out when full. A
-// write failure ends the program (the output stays as far as it was written).
+// The merge output: a fixed buffer filled inline, written out when full, to
+// a replacement that takes the output's name when it is closed. A failure
+// is logged and ends the program; the old output stays as it was.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -23,8 +24,8 @@ class OutputFile {
   static constexpr size_t kBufferSize = 64 * 1024;
 
   explicit OutputFile(size_t bufferSize = kBufferSize);
-  // Creates the located file (truncating one that is there); `name` is the
-  // name a failure is reported under.
+  // Creates the replacement of the located file (a device or FIFO is
+  // written in place); `name` is the name a failure is reported under.
   void Create(const dos::LocatedFile& file, const std::string& name);
 
   // Whatever fits goes into the buffer; the rest, and every write of the

@@ -366,8 +366,12 @@ TEST_F(TamletBinaryTest, AFifoOutputGoesToItsReaderOrFails) {
   result = Run({"job1"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(reader.get() == text + "Smith.");
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.", "Tamlet Process Started.",
-                                                     "Tamlet Process Started.", "Tamlet Process Completed."}));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Tamlet Process Started.",
+                               "The output file C:\\WORK\\PIPE.OUT could not be created (drive not ready)!",
+                               "Tamlet Process Started.",
+                               "The output file C:\\WORK\\PIPE.OUT could not be written (disk write error)!",
+                               "Tamlet Process Started.", "Tamlet Process Completed."}));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 

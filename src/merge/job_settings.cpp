@@ -1,5 +1,6 @@
 #include "merge/job_settings.h"
 
+#include "merge/configuration.h"
 #include "merge/program_values.h"
 
 namespace merge {

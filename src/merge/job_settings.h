@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "merge/configuration.h"
-
 namespace merge {
+
+struct ConfigurationRecord;
 
 // How data bytes are measured: one column each, or as UTF-8 in display columns.
 enum class DataEncoding : uint8_t { kCp437, kUtf8 };

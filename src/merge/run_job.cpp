@@ -82,7 +82,7 @@ std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& conf
   OutputFile out;
   OpenForReading(&templ, files.background, job.BackgroundName);
   OpenForReading(&data, files.input, job.InputName);
-  out.Create(files.output, job.OutputName);
+  out.Create(files.output, job.OutputName, log);
   if (!job.PreFileCode.empty()) out.Write(job.PreFileCode);
   ValueSource values(&data, job);
   MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter}, progress);

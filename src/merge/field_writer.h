@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "dos/byte_scan.h"
 #include "merge/output_file.h"
 
 namespace merge {
@@ -16,7 +17,7 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 // Alphanumeric fields: pad on the right, the value's first characters kept.
 inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
                        char pad) {
-  if (value.find('@') != std::string_view::npos) value = WriteCodes(out, value, &width);
+  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {
     out->Write(numeric ? value.substr(value.size() - width) : value.substr(0, width));
   } else if (numeric) {

@@ -36,11 +36,15 @@ std::vector<SkippedJob> RunBatch(const std::vector<std::string>& arguments,
     merge::JobSettingsRecord job;
     merge::NewJob(&job, configuration, paths.ProgramDirectory);
     job.JobFileName = name;
-    if (const dos::LocatedFile file = dos::Locate(name); dos::FileExists(file)) {
+    const dos::LocatedFile file = dos::Locate(name);
+    if (dos::FileExists(file)) {
       merge::LoadJob(file, &job, reporter);
       if (std::string refusal = merge::RunJob(job, configuration, paths, reporter); !refusal.empty()) {
         skipped.push_back({name, refusal});
       }
+    } else if (std::string shared = merge::SharedNameText(file); !shared.empty()) {
+      merge::LogActivity(configuration, "Command line filename " + name + " " + shared, reporter);
+      skipped.push_back({name, "the job file " + shared});
     } else {
       merge::LogActivity(configuration, "Command line filename does not exist: " + name, reporter);
       skipped.push_back({name, "the job file does not exist"});

@@ -1,7 +1,6 @@
 #include "app/program_paths.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "dos/cp437.h"
@@ -9,26 +8,9 @@
 #include "dos/file_exists.h"
 #include "dos/path_utils.h"
 #include "merge/program_values.h"
+#include "screens/show_help.h"
 
 namespace app {
-
-namespace {
-
-// The help file an installed program shares: TAMLET_SHARED_DIR (from the
-// build: "../share/tamlet") beside the directory of the executable, by its
-// DOS name; "" when it is missing or on no mapped drive.
-std::string SharedHelpFile() {
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  const std::filesystem::path help =
-      (program.parent_path() / TAMLET_SHARED_DIR / "TAMLET.HLP").lexically_normal();
-  if (!std::filesystem::is_regular_file(help, ec)) return {};
-  const std::string directory = dos::HostToDos(help.parent_path().string());
-  return directory.empty() ? std::string() : dos::AddBackslash(directory) + "TAMLET.HLP";
-}
-
-}  // namespace
 
 void SetProgramPaths(merge::ProgramPaths* paths) {
   const char* env = std::getenv("TAMLET");
@@ -39,9 +21,8 @@ void SetProgramPaths(merge::ProgramPaths* paths) {
   paths->ProgramDirectory = dos::AddBackslash(directory);
   paths->ConfigFileName = paths->ProgramDirectory + "TAMLET.INI";
   paths->HelpFileName = paths->ProgramDirectory + "TAMLET.HLP";
-  if (!dos::FileExists(paths->HelpFileName)) {
-    if (std::string shared = SharedHelpFile(); !shared.empty()) paths->HelpFileName = shared;
-  }
+  // TAMLET_SHARED_DIR (from the build: "../share/tamlet") is relative to bin.
+  screens::SetSharedHelpFile(TAMLET_SHARED_DIR "/TAMLET.HLP");
 }
 
 }  // namespace app

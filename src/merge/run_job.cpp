@@ -8,9 +8,8 @@
 #include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/textfile.h"
-#include "merge/activity_log.h"
+#include "merge/merge_passes.h"
 #include "merge/output_file.h"
-#include "merge/value_source.h"
 
 namespace merge {
 
@@ -21,11 +20,33 @@ namespace {
 // its open.
 struct JobFiles {
   dos::LocatedFile background, input, output;
+  // The files the program writes itself: the log (empty when it is off) and TAMLET.INI.
+  std::string logName, configName;
 };
 
+// The reason `output` (named `name`) may not be written, or empty.
+std::string CheckOutput(const std::string& name, const dos::LocatedFile& output, const JobFiles& files) {
+  if (dos::IsHeldConsole(output)) return "The output file " + name + " is the console, which only batch mode can use!";
+  // Creating the output would truncate the very file we are about to read.
+  if (dos::SameHostFile(output, files.background)) {
+    return "The output file " + name + " is the same as the background file!";
+  }
+  if (dos::SameHostFile(output, files.input)) {
+    return "The output file " + name + " is the same as the input file!";
+  }
+  // Nor a file the program writes itself: the log gets its lines during the
+  // run, and the configuration is rewritten over the output at the end.
+  if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
+    return "The output file " + name + " is the same as the activity log!";
+  }
+  if (dos::SameHostFile(output, dos::Locate(files.configName))) {
+    return "The output file " + name + " is the same as the configuration file!";
+  }
+  return {};
+}
+
 // The reason the job cannot run, or empty.
-std::string CheckFiles(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
-                       const ProgramPaths& paths, const JobFiles& files) {
+std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
   const std::tuple<const char*, const std::string*, const dos::LocatedFile*> named[] = {
       {"background", &job.BackgroundName, &files.background},
       {"input", &job.InputName, &files.input},
@@ -47,23 +68,7 @@ std::string CheckFiles(const JobSettingsRecord& job, const ConfigurationRecord& 
   if (!dos::FileExists(files.input)) {
     return "The input file " + job.InputName + " does not exist!";
   }
-  // Creating the output would truncate the very file we are about to read.
-  if (dos::SameHostFile(files.output, files.background)) {
-    return "The output file " + job.OutputName + " is the same as the background file!";
-  }
-  if (dos::SameHostFile(files.output, files.input)) {
-    return "The output file " + job.OutputName + " is the same as the input file!";
-  }
-  // Nor a file the program writes itself: the log gets its lines during the
-  // run, and the configuration is rewritten over the output at the end.
-  if (configuration.UseActivityLog &&
-      dos::SameHostFile(files.output, dos::Locate(configuration.LogFileName))) {
-    return "The output file " + job.OutputName + " is the same as the activity log!";
-  }
-  if (dos::SameHostFile(files.output, dos::Locate(paths.ConfigFileName))) {
-    return "The output file " + job.OutputName + " is the same as the configuration file!";
-  }
-  return {};
+  return CheckOutput(job.OutputName, files.output, files);
 }
 
 void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
@@ -80,39 +85,26 @@ std::string SharedNameText(const dos::LocatedFile& file) {
 
 std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
                    const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress) {
-  const auto log = [&](const std::string& message) { LogActivity(configuration, message, reporter); };
-  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName)};
-  if (std::string refusal = CheckFiles(job, configuration, paths, files); !refusal.empty()) {
-    log(refusal);
-    reporter.Refuse(refusal);
+  const JobContext context{configuration, reporter, progress};
+  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName),
+                       configuration.UseActivityLog ? configuration.LogFileName : std::string(), paths.ConfigFileName};
+  if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
+    context.Refuse(refusal);
     return refusal;
   }
-  log("Tamlet Process Started.");
+  context.Log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
   dos::TextReader data;
-  OutputFile out;
   OpenForReading(&templ, files.background, job.BackgroundName);
   OpenForReading(&data, files.input, job.InputName);
-  out.Create(files.output, job.OutputName, log);
-  if (!job.PreFileCode.empty()) out.Write(job.PreFileCode);
-  ValueSource values(&data, job);
-  MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter}, progress);
-  if (!job.PostFileCode.empty()) {
-    out.Write("\r\n");
-    out.Write(job.PostFileCode);
-  }
-  // A reader's failed close loses nothing; the user has been told.
-  (void)ReportClose(templ.Close(), reporter);
-  (void)ReportClose(data.Close(), reporter);
-  // The output's may have lost what was written: the job did not complete.
-  if (!out.Close(reporter)) {
-    const std::string failure = "The output file " + job.OutputName + " could not be closed!";
-    log(failure);
-    return failure;
-  }
-  log("Tamlet Process Completed.");
+  const std::string failure =
+      MergeJob(job, files.background, files.output, &templ, &data,
+               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); },
+               context);
+  if (!failure.empty()) return failure;
+  context.Log("Tamlet Process Completed.");
   return {};
 }
 

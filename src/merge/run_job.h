@@ -7,7 +7,7 @@
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/reporter.h"
-#include "merge/template_merge.h"
+#include "merge/merge_passes.h"
 
 namespace merge {
 

@@ -1,9 +1,6 @@
 // Streams the template to the output, every run of marker characters
 // replaced by the next value.
 #pragma once
-#include <cstdint>
-#include <functional>
-
 #include "dos/textfile.h"
 #include "merge/output_file.h"
 #include "merge/value_source.h"
@@ -16,13 +13,13 @@ struct Markers {
   char pad;      // fills alphanumeric fields
 };
 
-// Told the template bytes merged so far, after each piece of the template
-// read; may be empty.
-using ProgressSink = std::function<void(uint64_t templateBytes)>;
-
 // Copies up to the end of the template or its first Ctrl-Z. A run that the
-// template ends with is filled like any other. A read failure ends the program.
-void MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
-                   const Markers& markers, const ProgressSink& progress = {});
+// template ends with is filled like any other. A read failure ends the
+// program. UTF-8 values (values->Utf8()) are measured in display columns
+// and padded with the pad character in UTF-8. Answers the number of fields.
+size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
+                     const Markers& markers);
+// The same for a template held in memory.
+size_t MergeText(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers);
 
 }  // namespace merge

@@ -8,6 +8,7 @@
 #include "merge/job_settings.h"
 #include "screens/job_settings_dialog.h"
 #include "screens/options_dialog.h"
+#include "screens/program_state.h"
 #include "screens_fixture.h"
 
 namespace screens_test {
@@ -18,8 +19,8 @@ using kit::Key;
 class DataOptionsDialogTest : public ScreensTest {};
 
 TEST_F(DataOptionsDialogTest, ShowsTheOptionsOfTheRecord) {
-  merge::JobSettings.SkipHeader = true;
-  merge::JobSettings.PassSeparator = "\x0C";
+  screens::JobSettings.SkipHeader = true;
+  screens::JobSettings.PassSeparator = "\x0C";
   Script().Then([] {
     EXPECT_TRUE(Shows(" Data Options "));
     EXPECT_EQ(At(12, 8, 21), "Repeat Template.....:");
@@ -30,33 +31,33 @@ TEST_F(DataOptionsDialogTest, ShowsTheOptionsOfTheRecord) {
     EXPECT_TRUE(Shows("Ok"));
   });
   Script().Press(Key::kEsc);
-  screens::DataOptionsDialog(merge::JobSettings);
+  screens::DataOptionsDialog(screens::JobSettings);
   EXPECT_EQ(Script().Pending(), 0u);
 }
 
 TEST_F(DataOptionsDialogTest, F2FromTheJobSettingsChangesTheJobOnOk) {
-  merge::NewJob();
+  screens::NewJob();
   Script().Press(Key::kF2).Then([] { EXPECT_TRUE(Shows(" Data Options ")); });
   Script().Alt('r').Type("y").Alt('s').Type("--").Alt('u').Type("y").Alt('q').Type("y").Alt('k');
   // Back in the job settings, which Esc leaves without saving.
   Script().Then([] { EXPECT_TRUE(Shows(" Tamlet File Settings ")); }).Press(Key::kEsc);
   screens::JobSettingsDialog();
   EXPECT_EQ(Script().Pending(), 0u);
-  EXPECT_TRUE(merge::JobSettings.RepeatTemplate);
-  EXPECT_EQ(merge::JobSettings.PassSeparator, "--");
-  EXPECT_FALSE(merge::JobSettings.SkipHeader);
-  EXPECT_EQ(merge::JobSettings.Encoding, merge::DataEncoding::kUtf8);
-  EXPECT_EQ(merge::JobSettings.Quotes, merge::QuoteStyle::kStandard);
+  EXPECT_TRUE(screens::JobSettings.RepeatTemplate);
+  EXPECT_EQ(screens::JobSettings.PassSeparator, "--");
+  EXPECT_FALSE(screens::JobSettings.SkipHeader);
+  EXPECT_EQ(screens::JobSettings.Encoding, merge::DataEncoding::kUtf8);
+  EXPECT_EQ(screens::JobSettings.Quotes, merge::QuoteStyle::kStandard);
 }
 
 TEST_F(DataOptionsDialogTest, CancelOrEscAskAboutChanges) {
-  merge::NewJob();
+  screens::NewJob();
   Script().Alt('h').Type("y").Alt('c').Then([] { EXPECT_TRUE(Shows("Save changes?")); }).Type("n");
-  screens::DataOptionsDialog(merge::JobSettings);
-  EXPECT_FALSE(merge::JobSettings.SkipHeader);
+  screens::DataOptionsDialog(screens::JobSettings);
+  EXPECT_FALSE(screens::JobSettings.SkipHeader);
   Script().Alt('h').Type("y").Press(Key::kEsc).Type("y");
-  screens::DataOptionsDialog(merge::JobSettings);
-  EXPECT_TRUE(merge::JobSettings.SkipHeader);
+  screens::DataOptionsDialog(screens::JobSettings);
+  EXPECT_TRUE(screens::JobSettings.SkipHeader);
   EXPECT_EQ(Script().Pending(), 0u);
 }
 
@@ -69,7 +70,7 @@ TEST_F(DataOptionsDialogTest, F2FromTheDefaultsReachesTheNewJobDefaults) {
   Script().Type("y");
   screens::DefaultsDialog();
   EXPECT_EQ(Script().Pending(), 0u);
-  EXPECT_TRUE(merge::Configuration.SkipHeader);
+  EXPECT_TRUE(screens::Configuration.SkipHeader);
   EXPECT_NE(drive_.Read("TAMLET.INI").find("\r\nSkipHeader=TRUE\r\n"), std::string::npos);
 }
 

@@ -77,6 +77,7 @@ class DirectoryIndex {
   struct timespec mtime {};
   bool racy = false;       // read within the clock tick of a change made elsewhere: read again before use
   struct timespec own {};  // the modification time of this process's last change
+  int watch = -1;          // the watch on the directory, -1 for none
 
  private:
   void Clear();

@@ -323,16 +323,20 @@ bool DirectoryIndex::Read(const std::string& hostDir) {
     if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name);
   }
   closedir(dir);
-  // Read once and kept: no room left over for growth that may never come.
-  names_.shrink_to_fit();
-  entries_.shrink_to_fit();
+  Trim();
   return true;
 }
 
 void DirectoryIndex::Build(const std::vector<std::string>& hostNames) {
   Clear();
-  entries_.reserve(hostNames.size());
   for (const std::string& name : hostNames) Append(name);
+  Trim();
+}
+
+// Read once and kept: no room left over for growth that may never come.
+void DirectoryIndex::Trim() {
+  names_.shrink_to_fit();
+  entries_.shrink_to_fit();
 }
 
 std::string DirectoryIndex::PlainOf(int i) const {

@@ -82,6 +82,7 @@ class DirectoryIndex {
  private:
   void Clear();
   void Append(std::string_view hostName);
+  void Trim();
   std::string PlainOf(int i) const;
   bool PlainIs(int i, const std::string& text) const;
   HashedKey FormKey(int i, int form) const;

@@ -29,6 +29,7 @@ class LocatedFile {
 
  private:
   friend LocatedFile Locate(const std::string& dosName);
+  friend LocatedFile LocateBesideProgram(const std::string& hostPath);
   friend class File;
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
 
@@ -48,6 +49,11 @@ class LocatedFile {
 
 // Finds what `dosName` names: a device, or its host entry (which may be missing).
 [[nodiscard]] LocatedFile Locate(const std::string& dosName);
+
+// A file the program ships outside every drive (its shared help file), by
+// host path: a relative one from the directory of the running executable.
+// No drive need map it; its name is the host path. Only for reading.
+[[nodiscard]] LocatedFile LocateBesideProgram(const std::string& hostPath);
 
 // True when both name one existing host file (device and inode). A device
 // is never the same file as anything: reading one never empties another.

@@ -10,8 +10,10 @@
 namespace merge {
 
 // Writes the codes of a value that holds an "@" and the text before each;
-// answers what is left of the value and narrows *width by the text written.
-std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width);
+// answers what is left of the value and narrows *width by the text written,
+// as `measure` counts it (bytes unless it is given).
+std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width,
+                            size_t (*measure)(std::string_view) = nullptr);
 
 // Numeric fields: blanks on the left, the value's last characters kept.
 // Alphanumeric fields: pad on the right, the value's first characters kept.
@@ -28,5 +30,12 @@ inline void WriteField(OutputFile* out, std::string_view value, size_t width, bo
     out->Repeat(pad, width - value.size());
   }
 }
+
+// The same for UTF-8 data, measured in display columns: a cut never splits
+// a character or a cluster, and a wide character that would stand across
+// the field's end is left out for padding. `pad` is the pad character as
+// UTF-8.
+void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                    std::string_view pad);
 
 }  // namespace merge

@@ -101,7 +101,13 @@ std::vector<SkippedJob> RunBatch(const std::vector<std::string>& arguments) {
     merge::NewJob();
     merge::JobSettings.JobFileName = name;
     const dos::LocatedFile file = dos::Locate(name);
-    if (dialogs::FileExists(file)) {
+    // NUL would read as an empty job on the defaults, a port as nothing at
+    // all; only CON holds a job (standard input).
+    const bool device = file.device() != dos::DeviceKind::kNone && file.device() != dos::DeviceKind::kConsole;
+    if (device) {
+      merge::LogActivity("Command line filename is a device: " + name);
+      skipped.push_back({name, "the job file is a device"});
+    } else if (dialogs::FileExists(file)) {
       merge::LoadJob(file);
       if (std::string refusal = merge::RunJob(); !refusal.empty()) skipped.push_back({name, refusal});
     } else if (std::string shared = merge::SharedNameText(file); !shared.empty()) {

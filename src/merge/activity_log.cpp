@@ -4,9 +4,11 @@
 
 #include "dialogs/file_utils.h"
 #include "dos/errors.h"
+#include "dos/located_file.h"
 #include "dos/stamp.h"
 #include "dos/textfile.h"
 #include "merge/configuration.h"
+#include "merge/program_values.h"
 
 namespace merge {
 
@@ -14,8 +16,13 @@ namespace {
 constexpr size_t kMaxLine = 255;
 }  // namespace
 
+bool LogIsConfigurationFile() {
+  return Configuration.UseActivityLog &&
+         dos::SameHostEntry(dos::Locate(Configuration.LogFileName), dos::Locate(ConfigFileName));
+}
+
 void LogActivity(const std::string& message) {
-  if (!Configuration.UseActivityLog) return;
+  if (!Configuration.UseActivityLog || LogIsConfigurationFile()) return;
   const dos::DateTime now = dos::Now();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d/%02d/%04d at %02d:%02d:%02d -> ", now.month, now.day,

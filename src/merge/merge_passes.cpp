@@ -91,8 +91,8 @@ std::string Refused(const std::string& message) {
 
 }  // namespace
 
-void RefuseJob(const std::string& message) {
-  LogActivity(message);
+void RefuseJob(const std::string& message, bool logged) {
+  if (logged) LogActivity(message);
   if (!BatchMode) dialogs::OkBox(" Error! ", message);
 }
 

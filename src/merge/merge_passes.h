@@ -15,8 +15,9 @@ namespace merge {
 // or empty.
 using OutputCheck = std::function<std::string(const std::string& name, const dos::LocatedFile& file)>;
 
-// Logs the reason a job does not run (or stops) and, outside batch mode, shows it.
-void RefuseJob(const std::string& message);
+// Logs the reason a job does not run (or stops), unless not `logged`, and,
+// outside batch mode, shows it.
+void RefuseJob(const std::string& message, bool logged = true);
 
 // Writes the job's output (`output` located from OutputName) from the
 // opened readers; `background` is the template, read again for each pass

@@ -24,7 +24,7 @@ namespace {
 // these records, so a name is never looked up again between its check and
 // its open.
 struct JobFiles {
-  dos::LocatedFile background, input, output;
+  dos::LocatedFile background, input, output, job;
 };
 
 // The reason `output` (named `name`) may not be written, or empty.
@@ -37,6 +37,8 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (dos::SameHostFile(output, files.input)) {
     return "The output file " + name + " is the same as the input file!";
   }
+  // A job that wrote its own job file would run another job the next time.
+  if (dos::SameHostFile(output, files.job)) return "The output file " + name + " is the same as the job file!";
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
   if (Configuration.UseActivityLog && dos::SameHostFile(output, dos::Locate(Configuration.LogFileName))) {
@@ -44,6 +46,22 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   }
   if (dos::SameHostFile(output, dos::Locate(ConfigFileName))) {
     return "The output file " + name + " is the same as the configuration file!";
+  }
+  return {};
+}
+
+// The reason the job cannot run because the activity log is one of its
+// files (its lines would go into the template, the data or the job), or
+// empty. By identity, so that no other spelling, link or drive reaches it.
+std::string CheckLog(const JobSettingsRecord& job, const JobFiles& files) {
+  if (!Configuration.UseActivityLog) return {};
+  const dos::LocatedFile log = dos::Locate(Configuration.LogFileName);
+  const std::tuple<const char*, const std::string*, const dos::LocatedFile*> named[] = {
+      {"background", &job.BackgroundName, &files.background},
+      {"input", &job.InputName, &files.input},
+      {"job", &job.JobFileName, &files.job}};
+  for (const auto& [what, name, file] : named) {
+    if (dos::SameHostEntry(*file, log)) return std::string("The ") + what + " file " + *name + " is the activity log!";
   }
   return {};
 }
@@ -88,7 +106,12 @@ std::string SharedNameText(const dos::LocatedFile& file) {
 
 std::string RunJob() {
   const JobSettingsRecord& job = JobSettings;
-  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName)};
+  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName),
+                       dos::Locate(job.JobFileName)};
+  if (std::string refusal = CheckLog(job, files); !refusal.empty()) {
+    RefuseJob(refusal, false);  // not logged: the log is the job's own file
+    return refusal;
+  }
   if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
     RefuseJob(refusal);
     return refusal;

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "merge/activity_log.h"
 #include "merge/config_file.h"
+#include "merge/configuration.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
+#include "dialogs/message_box.h"
 #include "dialogs/screen_ops.h"
 #include "dos/devices.h"
 #include "dos/drives.h"
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
   screens::ShowBackdrop();
   app::SetProgramPaths();
   merge::ReadConfiguration();
+  if (merge::LogIsConfigurationFile()) {
+    dialogs::OkBox(" Error! ", "The activity log " + merge::Configuration.LogFileName +
+                                   " is the configuration file!  Tamlet will keep no log.");
+  }
   screens::InstallProgramCommands();
   std::vector<app::SkippedJob> skipped;
   if (arguments.empty()) {

@@ -4,17 +4,13 @@
 #include <tuple>
 #include <vector>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/textfile.h"
 #include "merge/activity_log.h"
-#include "merge/configuration.h"
-#include "merge/job_settings.h"
 #include "merge/merge_passes.h"
 #include "merge/output_file.h"
-#include "merge/program_values.h"
 
 namespace merge {
 
@@ -25,6 +21,8 @@ namespace {
 // its open.
 struct JobFiles {
   dos::LocatedFile background, input, output, job;
+  // The files the program writes itself: the log (empty when it is off) and TAMLET.INI.
+  std::string logName, configName;
 };
 
 // The reason `output` (named `name`) may not be written, or empty.
@@ -41,10 +39,10 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (dos::SameHostFile(output, files.job)) return "The output file " + name + " is the same as the job file!";
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
-  if (Configuration.UseActivityLog && dos::SameHostFile(output, dos::Locate(Configuration.LogFileName))) {
+  if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
     return "The output file " + name + " is the same as the activity log!";
   }
-  if (dos::SameHostFile(output, dos::Locate(ConfigFileName))) {
+  if (dos::SameHostFile(output, dos::Locate(files.configName))) {
     return "The output file " + name + " is the same as the configuration file!";
   }
   return {};
@@ -54,8 +52,8 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
 // files (its lines would go into the template, the data or the job), or
 // empty. By identity, so that no other spelling, link or drive reaches it.
 std::string CheckLog(const JobSettingsRecord& job, const JobFiles& files) {
-  if (!Configuration.UseActivityLog) return {};
-  const dos::LocatedFile log = dos::Locate(Configuration.LogFileName);
+  if (files.logName.empty()) return {};
+  const dos::LocatedFile log = dos::Locate(files.logName);
   const std::tuple<const char*, const std::string*, const dos::LocatedFile*> named[] = {
       {"background", &job.BackgroundName, &files.background},
       {"input", &job.InputName, &files.input},
@@ -83,10 +81,10 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
       return std::string("The ") + what + " file " + *name + " " + shared + "!";
     }
   }
-  if (!dialogs::FileExists(files.background)) {
+  if (!dos::FileExists(files.background)) {
     return "The background file " + job.BackgroundName + " does not exist!";
   }
-  if (!dialogs::FileExists(files.input)) {
+  if (!dos::FileExists(files.input)) {
     return "The input file " + job.InputName + " does not exist!";
   }
   return CheckOutput(job.OutputName, files.output, files);
@@ -104,19 +102,22 @@ std::string SharedNameText(const dos::LocatedFile& file) {
   return "names two host files: " + hosts[0] + " and " + hosts[1];
 }
 
-std::string RunJob() {
-  const JobSettingsRecord& job = JobSettings;
+std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress) {
+  const ConfigurationRecord run = RunConfiguration(configuration, paths);
+  const JobContext context{run, reporter, progress};
   const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName),
-                       dos::Locate(job.JobFileName)};
+                       dos::Locate(job.JobFileName), run.UseActivityLog ? run.LogFileName : std::string(),
+                       paths.ConfigFileName};
   if (std::string refusal = CheckLog(job, files); !refusal.empty()) {
-    RefuseJob(refusal, false);  // not logged: the log is the job's own file
+    context.reporter.Refuse(refusal);  // not logged: the log is the job's own file
     return refusal;
   }
   if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
-    RefuseJob(refusal);
+    context.Refuse(refusal);
     return refusal;
   }
-  LogActivity("Tamlet Process Started.");
+  context.Log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
@@ -125,9 +126,10 @@ std::string RunJob() {
   OpenForReading(&data, files.input, job.InputName);
   const std::string failure =
       MergeJob(job, files.background, files.output, &templ, &data,
-               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); });
+               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); },
+               context);
   if (!failure.empty()) return failure;
-  LogActivity("Tamlet Process Completed.");
+  context.Log("Tamlet Process Completed.");
   return {};
 }
 

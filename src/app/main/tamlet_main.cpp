@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "merge/activity_log.h"
-#include "merge/config_file.h"
-#include "merge/configuration.h"
+#include "app/batch_run.h"
+#include "app/help_text.h"
+#include "app/options.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
 #include "dialogs/message_box.h"
@@ -15,8 +14,10 @@
 #include "dos/drives.h"
 #include "dos/errors.h"
 #include "kit/kit.h"
+#include "merge/activity_log.h"
 #include "screens/main_menu.h"
 #include "screens/program_commands.h"
+#include "screens/program_state.h"
 #include "screens/tamlet_backdrop.h"
 
 namespace {
@@ -52,10 +53,10 @@ int main(int argc, char** argv) {
     dialogs::RestoreScreenAndHalt(1);
   }
   screens::ShowBackdrop();
-  app::SetProgramPaths();
-  merge::ReadConfiguration();
-  if (merge::LogIsConfigurationFile()) {
-    dialogs::OkBox(" Error! ", "The activity log " + merge::Configuration.LogFileName +
+  app::SetProgramPaths(&screens::Paths);
+  screens::ReadConfiguration();
+  if (merge::LogIsConfigurationFile(screens::Configuration, screens::Paths)) {
+    dialogs::OkBox(" Error! ", "The activity log " + screens::Configuration.LogFileName +
                                    " is the configuration file!  Tamlet will keep no log.");
   }
   screens::InstallProgramCommands();
@@ -65,9 +66,9 @@ int main(int argc, char** argv) {
   } else {
     // A batch job that reads or writes CON gets the terminal: the screen goes, as it would at the end.
     dos::SetConsoleRelease(&kit::ShutdownKit);
-    skipped = app::RunBatch(arguments);
+    skipped = app::RunBatch(arguments, screens::Configuration, screens::Paths);
   }
-  merge::WriteConfigurationAtEnd();
+  screens::WriteConfigurationAtEnd();
   dialogs::RestoreScreen();
   // After the screen is given back, so that a terminal shows them too.
   app::ReportSkippedJobs(skipped);

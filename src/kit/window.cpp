@@ -19,10 +19,11 @@ Rect ClipToScreen(Rect r) {
 
 bool IsEmpty(const Rect& r) { return r.x2 < r.x1 || r.y2 < r.y1; }
 
-// The windows on screen, the lowest first.
+// The windows on screen, the lowest first. Never destroyed: a window that
+// lives to the program's end (a backdrop held in a static) still leaves it.
 std::vector<Window*>& ShownWindows() {
-  static std::vector<Window*> shown;
-  return shown;
+  static auto* shown = new std::vector<Window*>;
+  return *shown;
 }
 
 }  // namespace

@@ -67,11 +67,14 @@ void RuntimeError(int code, const std::string& dosName) {
   if (hook != nullptr) hook();
   // A replacement cut short leaves the old file, and no half-written one beside it.
   RemoveUnfinishedTemporaries();
+  // The program's name first, as every message on standard error: a script
+  // that runs several programs can tell whose the error is.
   if (dosName.empty()) {
-    std::fprintf(stderr, "Runtime error %d: %s\n", code, ErrorText(code));
+    std::fprintf(stderr, "%s: Runtime error %d: %s\n", program_invocation_short_name, code,
+                 ErrorText(code));
   } else {
-    std::fprintf(stderr, "Runtime error %d: %s (%s)\n", code, ErrorText(code),
-                 ConsoleText(dosName).c_str());
+    std::fprintf(stderr, "%s: Runtime error %d: %s (%s)\n", program_invocation_short_name, code,
+                 ErrorText(code), ConsoleText(dosName).c_str());
   }
   std::fflush(stderr);
   std::exit(code);

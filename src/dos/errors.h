@@ -33,7 +33,8 @@ void SetFatalHook(FatalHook hook);
 
 // Restores the screen (through the hook), removes the temporaries of
 // replacements not yet finished, prints
-// "Runtime error N: <what> (<DOS file name>)" on standard error and exits with N.
+// "<program>: Runtime error N: <what> (<DOS file name>)" on standard error and
+// exits with N.
 [[noreturn]] void RuntimeError(int code, const std::string& dosName);
 
 }  // namespace dos

@@ -20,7 +20,7 @@ Rect ClipToScreen(Rect r) {
 bool IsEmpty(const Rect& r) { return r.x2 < r.x1 || r.y2 < r.y1; }
 
 // The windows on screen, the lowest first. Never destroyed: a window that
-// lives to the program's end (a backdrop held in a static) still leaves it.
+// outlives main (a static one) still takes itself off the list at exit.
 std::vector<Window*>& ShownWindows() {
   static auto* shown = new std::vector<Window*>;
   return *shown;

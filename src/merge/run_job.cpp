@@ -4,17 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/textfile.h"
-#include "merge/activity_log.h"
-#include "merge/configuration.h"
-#include "merge/job_settings.h"
 #include "merge/merge_passes.h"
 #include "merge/output_file.h"
-#include "merge/program_values.h"
 
 namespace merge {
 
@@ -25,6 +20,8 @@ namespace {
 // its open.
 struct JobFiles {
   dos::LocatedFile background, input, output;
+  // The files the program writes itself: the log (empty when it is off) and TAMLET.INI.
+  std::string logName, configName;
 };
 
 // The reason `output` (named `name`) may not be written, or empty.
@@ -39,10 +36,10 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   }
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
-  if (Configuration.UseActivityLog && dos::SameHostFile(output, dos::Locate(Configuration.LogFileName))) {
+  if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
     return "The output file " + name + " is the same as the activity log!";
   }
-  if (dos::SameHostFile(output, dos::Locate(ConfigFileName))) {
+  if (dos::SameHostFile(output, dos::Locate(files.configName))) {
     return "The output file " + name + " is the same as the configuration file!";
   }
   return {};
@@ -65,10 +62,10 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
       return std::string("The ") + what + " file " + *name + " " + shared + "!";
     }
   }
-  if (!dialogs::FileExists(files.background)) {
+  if (!dos::FileExists(files.background)) {
     return "The background file " + job.BackgroundName + " does not exist!";
   }
-  if (!dialogs::FileExists(files.input)) {
+  if (!dos::FileExists(files.input)) {
     return "The input file " + job.InputName + " does not exist!";
   }
   return CheckOutput(job.OutputName, files.output, files);
@@ -86,14 +83,16 @@ std::string SharedNameText(const dos::LocatedFile& file) {
   return "names two host files: " + hosts[0] + " and " + hosts[1];
 }
 
-std::string RunJob() {
-  const JobSettingsRecord& job = JobSettings;
-  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName)};
+std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress) {
+  const JobContext context{configuration, reporter, progress};
+  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName),
+                       configuration.UseActivityLog ? configuration.LogFileName : std::string(), paths.ConfigFileName};
   if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
-    RefuseJob(refusal);
+    context.Refuse(refusal);
     return refusal;
   }
-  LogActivity("Tamlet Process Started.");
+  context.Log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
@@ -102,9 +101,10 @@ std::string RunJob() {
   OpenForReading(&data, files.input, job.InputName);
   const std::string failure =
       MergeJob(job, files.background, files.output, &templ, &data,
-               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); });
+               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); },
+               context);
   if (!failure.empty()) return failure;
-  LogActivity("Tamlet Process Completed.");
+  context.Log("Tamlet Process Completed.");
   return {};
 }
 

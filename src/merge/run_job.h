@@ -1,8 +1,13 @@
-// The merge of the current job (JobSettings).
+// The merge of one job.
 #pragma once
 #include <string>
 
 #include "dos/located_file.h"
+#include "merge/configuration.h"
+#include "merge/job_settings.h"
+#include "merge/program_values.h"
+#include "merge/reporter.h"
+#include "merge/merge_passes.h"
 
 namespace merge {
 
@@ -10,12 +15,13 @@ namespace merge {
 // host files share, empty for any other.
 std::string SharedNameText(const dos::LocatedFile& file);
 
-// Fills the template into the output file. A missing file, a name two host
-// files share, or an output that
-// is the template or the data file itself, is logged (and shown unless in
-// batch mode) and nothing is opened. Answers that refusal, or the failure
-// when the output could not be closed (shown by the close, then logged);
-// empty when the job ran.
-std::string RunJob();
+// Fills the job's template into its output file. A missing file, a name two
+// host files share, or an output that is the template, the data file, the
+// activity log or the configuration file, is logged and refused (through
+// the reporter) and nothing is opened. Answers that refusal, or the failure
+// when the output could not be closed (told by the close, then logged);
+// empty when the job ran. `progress` may be empty.
+std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {});
 
 }  // namespace merge

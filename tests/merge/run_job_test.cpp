@@ -16,7 +16,6 @@
 #include "dos/located_file.h"
 #include "merge/output_file.h"
 #include "merge_fixture.h"
-#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -152,22 +151,19 @@ TEST_F(RunJobTest, SuccessfulRunLogsStartAndEnd) {
                                                      "Tamlet Process Completed."}));
 }
 
-TEST_F(RunJobTest, MissingFilesAreLoggedAndShownOnlyInteractively) {
+TEST_F(RunJobTest, MissingFilesAreLoggedAndRefused) {
   drive_.Write("O.TXT", "untouched");
   drive_.Write("D.TXT", "a");
-  BatchMode = true;
-  testing_support::BoxRecorder boxes;
-  RunJob();
-  EXPECT_EQ(boxes.Take(), "");
+  testing_support::ReportRecorder& boxes = Reported();
+  EXPECT_EQ(RunJob(), "The background file C:\\T.BBS does not exist!");
+  EXPECT_EQ(boxes.Take(), "refused: The background file C:\\T.BBS does not exist!\n");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The background file C:\\T.BBS does not exist!"}));
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
 
-  BatchMode = false;
   drive_.Write("T.BBS", "*");
   JobSettings.InputName = "C:\\NONE.TXT";
   RunJob();
-  EXPECT_NE(boxes.Take().find("Error!: The input file C:\\NONE.TXT does not exist!"),
-            std::string::npos);
+  EXPECT_EQ(boxes.Take(), "refused: The input file C:\\NONE.TXT does not exist!\n");
   EXPECT_EQ(LogMessages().back(), "The input file C:\\NONE.TXT does not exist!");
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
 }
@@ -186,20 +182,14 @@ TEST_F(RunJobTest, OutputThatIsAnInputFileIsNeverTruncated) {
   };
   for (const Case& c : cases) {
     JobSettings.OutputName = c.output;
-    BatchMode = false;
-    testing_support::BoxRecorder boxes;
-    RunJob();
-    EXPECT_NE(boxes.Take().find(std::string("Error!: ") + c.message),
-              std::string::npos)
-        << c.output;
+    testing_support::ReportRecorder& boxes = Reported();
+    EXPECT_EQ(RunJob(), c.message);
+    EXPECT_EQ(boxes.Take(), std::string("refused: ") + c.message + "\n") << c.output;
     EXPECT_EQ(LogMessages().back(), c.message);
-    BatchMode = true;
-    RunJob();
-    EXPECT_EQ(boxes.Take(), "");
   }
   EXPECT_EQ(drive_.Read("T.BBS"), "template *\r\n");
   EXPECT_EQ(drive_.Read("D.TXT"), "data\r\n");
-  EXPECT_EQ(LogMessages().size(), 4u);  // no run was started
+  EXPECT_EQ(LogMessages().size(), 2u);  // no run was started
 }
 
 // Nor is it a file the program writes itself: the log it appends to during
@@ -221,7 +211,6 @@ TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
   for (const Case& c : cases) {
     drive_.Write("TAMLET.LOG", log);
     JobSettings.OutputName = c.output;
-    BatchMode = true;
     EXPECT_EQ(RunJob(), c.message);
     EXPECT_EQ(LogMessages(), (std::vector<std::string>{"kept", c.message}));
   }
@@ -352,7 +341,7 @@ TEST_F(RunJobTest, ConHeldByTheMenusIsRefusedBeforeAnythingOpens) {
   for (std::string* name : {&JobSettings.BackgroundName, &JobSettings.InputName, &JobSettings.OutputName}) {
     const std::string saved = *name;
     *name = "C:\\CON";
-    testing_support::BoxRecorder boxes;
+    testing_support::ReportRecorder& boxes = Reported();
     RunJob();
     EXPECT_NE(boxes.Take().find("is the console, which only batch mode can use!"),
               std::string::npos);

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "merge/config_file.h"
+#include "app/batch_run.h"
+#include "app/help_text.h"
+#include "app/options.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
 #include "dialogs/screen_ops.h"
@@ -14,6 +15,7 @@
 #include "kit/kit.h"
 #include "screens/main_menu.h"
 #include "screens/program_commands.h"
+#include "screens/program_state.h"
 #include "screens/tamlet_backdrop.h"
 
 namespace {
@@ -49,8 +51,8 @@ int main(int argc, char** argv) {
     dialogs::RestoreScreenAndHalt(1);
   }
   screens::ShowBackdrop();
-  app::SetProgramPaths();
-  merge::ReadConfiguration();
+  app::SetProgramPaths(&screens::Paths);
+  screens::ReadConfiguration();
   screens::InstallProgramCommands();
   std::vector<app::SkippedJob> skipped;
   if (arguments.empty()) {
@@ -58,9 +60,9 @@ int main(int argc, char** argv) {
   } else {
     // A batch job that reads or writes CON gets the terminal: the screen goes, as it would at the end.
     dos::SetConsoleRelease(&kit::ShutdownKit);
-    skipped = app::RunBatch(arguments);
+    skipped = app::RunBatch(arguments, screens::Configuration, screens::Paths);
   }
-  merge::WriteConfigurationAtEnd();
+  screens::WriteConfigurationAtEnd();
   dialogs::RestoreScreen();
   // After the screen is given back, so that a terminal shows them too.
   app::ReportSkippedJobs(skipped);

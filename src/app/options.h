@@ -1,6 +1,5 @@
-// The merge program's command line: the help request and batch mode.
+// The merge program's command line: its words and what they ask for.
 #pragma once
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,25 +19,7 @@ enum class Request { kMenu, kJobs, kHelp, kVersion, kUnknownOption };
 // `option` receives the unknown option.
 [[nodiscard]] Request ReadRequest(const std::vector<std::string>& arguments, std::string* option);
 
-// The ten lines of command-line help; answers 0 or the DOS error number of
-// a failed write.
-[[nodiscard]] int PrintHelp(std::FILE* out);
-// "tamlet 1.00"; answers as PrintHelp does.
-[[nodiscard]] int PrintVersion(std::FILE* out);
 // "tamlet: unknown option '-x'" and where to look, on standard error.
 void ReportUnknownOption(const std::string& option);
-
-// A job of the command line that did not run, and why.
-struct SkippedJob {
-  std::string jobFileName;
-  std::string reason;
-};
-
-// Runs the job file of every argument in order (its extension made ".TML");
-// a missing job file, template or data file is only logged. Answers the jobs
-// that did not run.
-std::vector<SkippedJob> RunBatch(const std::vector<std::string>& arguments);
-// One line per skipped job on standard error.
-void ReportSkippedJobs(const std::vector<SkippedJob>& skipped);
 
 }  // namespace app

@@ -130,7 +130,6 @@ std::string_view CutAtCharacter(std::string_view text, size_t maxBytes) {
 }
 
 size_t DisplayColumns(std::string_view text) {
-  if (IsAscii(text)) return text.size();
   const uint8_t* widths = LowWidths().data();
   size_t total = 0;
   for (size_t i = 0, bytes, columns; i < text.size(); i += bytes) {
@@ -143,11 +142,9 @@ size_t DisplayColumns(std::string_view text) {
   return total;
 }
 
+// ASCII runs go by eight bytes at a time (AsciiColumns), other characters
+// one cluster at a time.
 std::string_view LeadingColumns(std::string_view text, size_t columns, size_t* used) {
-  if (IsAscii(text)) {
-    *used = std::min(text.size(), columns);
-    return text.substr(0, *used);
-  }
   const uint8_t* widths = LowWidths().data();
   size_t i = 0;
   *used = 0;
@@ -165,10 +162,6 @@ std::string_view LeadingColumns(std::string_view text, size_t columns, size_t* u
 }
 
 std::string_view TrailingColumns(std::string_view text, size_t columns, size_t* used) {
-  if (IsAscii(text)) {
-    *used = std::min(text.size(), columns);
-    return text.substr(text.size() - *used);
-  }
   const uint8_t* widths = LowWidths().data();
   size_t total = DisplayColumns(text);
   size_t i = 0;

@@ -22,13 +22,13 @@ inline bool IsAscii(std::string_view text) {
     for (size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
     return (high & 0x80) == 0;
   }
-  uint64_t high = 0, word;
+  uint64_t word;
   for (size_t i = 0; i + 8 <= n; i += 8) {
     std::memcpy(&word, p + i, 8);
-    high |= word;
+    if ((word & kHigh) != 0) return false;
   }
   std::memcpy(&word, p + n - 8, 8);
-  return ((high | word) & kHigh) == 0;
+  return (word & kHigh) == 0;
 }
 
 // At most maxBytes of the text, never ending inside a UTF-8 character.

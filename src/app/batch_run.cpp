@@ -25,28 +25,38 @@ class BatchReporter : public screens::BoxReporter {
 
 }  // namespace
 
+std::string JobFileNameOf(const std::string& argument) {
+  std::string name = argument;
+  dos::ShortenTo83(&name);
+  return dos::StripExtension(name) + merge::kJobFileExtension;
+}
+
 std::vector<SkippedJob> RunBatch(const std::vector<std::string>& arguments,
                                  const merge::ConfigurationRecord& configuration, const merge::ProgramPaths& paths) {
   BatchReporter reporter;
+  const merge::ConfigurationRecord logging = merge::RunConfiguration(configuration, paths);
   std::vector<SkippedJob> skipped;
   for (const std::string& argument : arguments) {
-    std::string name = argument;
-    dos::ShortenTo83(&name);
-    name = dos::StripExtension(name) + merge::kJobFileExtension;
+    const std::string name = JobFileNameOf(argument);
     merge::JobSettingsRecord job;
     merge::NewJob(&job, configuration, paths.ProgramDirectory);
     job.JobFileName = name;
     const dos::LocatedFile file = dos::Locate(name);
-    if (dos::FileExists(file)) {
+    // NUL would read as an empty job on the defaults, a port as nothing at
+    // all; only CON holds a job (standard input).
+    if (file.device() != dos::DeviceKind::kNone && file.device() != dos::DeviceKind::kConsole) {
+      merge::LogActivity(logging, "Command line filename is a device: " + name, reporter);
+      skipped.push_back({name, "the job file is a device"});
+    } else if (dos::FileExists(file)) {
       merge::LoadJob(file, &job, reporter);
       if (std::string refusal = merge::RunJob(job, configuration, paths, reporter); !refusal.empty()) {
         skipped.push_back({name, refusal});
       }
     } else if (std::string shared = merge::SharedNameText(file); !shared.empty()) {
-      merge::LogActivity(configuration, "Command line filename " + name + " " + shared, reporter);
+      merge::LogActivity(logging, "Command line filename " + name + " " + shared, reporter);
       skipped.push_back({name, "the job file " + shared});
     } else {
-      merge::LogActivity(configuration, "Command line filename does not exist: " + name, reporter);
+      merge::LogActivity(logging, "Command line filename does not exist: " + name, reporter);
       skipped.push_back({name, "the job file does not exist"});
     }
   }

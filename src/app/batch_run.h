@@ -14,6 +14,10 @@ struct SkippedJob {
   std::string reason;
 };
 
+// The job file an argument names: a full DOS path, cut to 8.3, its
+// extension made ".TML" ("job1" in C:\WORK is C:\WORK\JOB1.TML).
+std::string JobFileNameOf(const std::string& argument);
+
 // Runs the job file of every argument in order (its extension made ".TML")
 // with the configuration; a missing job file, template or data file is only
 // logged. Answers the jobs that did not run.

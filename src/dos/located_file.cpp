@@ -72,4 +72,10 @@ bool IsHeldConsole(const LocatedFile& file) { return !ConsoleUsable() && file.de
 
 bool SameHostFile(const std::string& a, const std::string& b) { return SameHostFile(Locate(a), Locate(b)); }
 
+bool SameHostEntry(const LocatedFile& a, const LocatedFile& b) {
+  if (SameHostFile(a, b)) return true;
+  const auto missing = [](const LocatedFile& f) { return f.error_ == 0 && f.device_ == DeviceKind::kNone && !f.exists_; };
+  return missing(a) && missing(b) && a.host_ == b.host_;
+}
+
 }  // namespace dos

@@ -32,6 +32,7 @@ class LocatedFile {
   friend LocatedFile LocateBesideProgram(const std::string& hostPath);
   friend class File;
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
+  friend bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
   std::string name_;
   int error_ = 0;
@@ -59,6 +60,9 @@ class LocatedFile {
 // is never the same file as anything: reading one never empties another.
 [[nodiscard]] bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
 [[nodiscard]] bool SameHostFile(const std::string& a, const std::string& b);
+// As SameHostFile, and also true when both are missing and would be made
+// as one host file: a name that another file's writer would create.
+[[nodiscard]] bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
 // True when the file is CON and the screen keeps it: callers refuse such a
 // name with a message of their own before they open anything.

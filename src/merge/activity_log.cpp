@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dos/errors.h"
+#include "dos/located_file.h"
 #include "dos/stamp.h"
 #include "dos/textfile.h"
 
@@ -21,6 +22,17 @@ void LogActivity(const ConfigurationRecord& configuration, const std::string& me
   std::string line = stamp + message;
   if (line.size() > kMaxLine) line.resize(kMaxLine);
   (void)AppendLine(configuration.LogFileName, line, reporter);  // a failed close has been shown; the merge goes on
+}
+
+bool LogIsConfigurationFile(const ConfigurationRecord& configuration, const ProgramPaths& paths) {
+  return configuration.UseActivityLog &&
+         dos::SameHostEntry(dos::Locate(configuration.LogFileName), dos::Locate(paths.ConfigFileName));
+}
+
+ConfigurationRecord RunConfiguration(const ConfigurationRecord& configuration, const ProgramPaths& paths) {
+  ConfigurationRecord run = configuration;
+  if (LogIsConfigurationFile(configuration, paths)) run.UseActivityLog = false;
+  return run;
 }
 
 bool AppendLine(const std::string& fileName, const std::string& line, Reporter& reporter) {

@@ -8,6 +8,7 @@
 #include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/textfile.h"
+#include "merge/activity_log.h"
 #include "merge/merge_passes.h"
 #include "merge/output_file.h"
 
@@ -19,7 +20,7 @@ namespace {
 // these records, so a name is never looked up again between its check and
 // its open.
 struct JobFiles {
-  dos::LocatedFile background, input, output;
+  dos::LocatedFile background, input, output, job;
   // The files the program writes itself: the log (empty when it is off) and TAMLET.INI.
   std::string logName, configName;
 };
@@ -34,6 +35,8 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (dos::SameHostFile(output, files.input)) {
     return "The output file " + name + " is the same as the input file!";
   }
+  // A job that wrote its own job file would run another job the next time.
+  if (dos::SameHostFile(output, files.job)) return "The output file " + name + " is the same as the job file!";
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
   if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
@@ -41,6 +44,22 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   }
   if (dos::SameHostFile(output, dos::Locate(files.configName))) {
     return "The output file " + name + " is the same as the configuration file!";
+  }
+  return {};
+}
+
+// The reason the job cannot run because the activity log is one of its
+// files (its lines would go into the template, the data or the job), or
+// empty. By identity, so that no other spelling, link or drive reaches it.
+std::string CheckLog(const JobSettingsRecord& job, const JobFiles& files) {
+  if (files.logName.empty()) return {};
+  const dos::LocatedFile log = dos::Locate(files.logName);
+  const std::tuple<const char*, const std::string*, const dos::LocatedFile*> named[] = {
+      {"background", &job.BackgroundName, &files.background},
+      {"input", &job.InputName, &files.input},
+      {"job", &job.JobFileName, &files.job}};
+  for (const auto& [what, name, file] : named) {
+    if (dos::SameHostEntry(*file, log)) return std::string("The ") + what + " file " + *name + " is the activity log!";
   }
   return {};
 }
@@ -85,9 +104,15 @@ std::string SharedNameText(const dos::LocatedFile& file) {
 
 std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
                    const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress) {
-  const JobContext context{configuration, reporter, progress};
+  const ConfigurationRecord run = RunConfiguration(configuration, paths);
+  const JobContext context{run, reporter, progress};
   const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName),
-                       configuration.UseActivityLog ? configuration.LogFileName : std::string(), paths.ConfigFileName};
+                       dos::Locate(job.JobFileName), run.UseActivityLog ? run.LogFileName : std::string(),
+                       paths.ConfigFileName};
+  if (std::string refusal = CheckLog(job, files); !refusal.empty()) {
+    context.reporter.Refuse(refusal);  // not logged: the log is the job's own file
+    return refusal;
+  }
   if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
     context.Refuse(refusal);
     return refusal;

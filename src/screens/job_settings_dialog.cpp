@@ -17,6 +17,7 @@
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/run_job.h"
+#include "screens/data_options_dialog.h"
 #include "screens/options_dialog.h"
 #include "screens/program_state.h"
 #include "screens/record_rows.h"
@@ -101,6 +102,7 @@ bool JobSettingsScreen::Build() {
   dialog_.At(browse_).SetEnabled(false);
   dialog_.SetPreEdit([this](kit::Dialog&, int index) { BeforeEdit(index); });
   dialog_.SetCommandHook(&dialogs::ArrowKeyHook);
+  dialog_.BindKey(kDataOptionsKey, kCmdDataOptions);
   return true;
 }
 
@@ -196,6 +198,9 @@ void JobSettingsScreen::Run() {
         break;
       case kCmdAdvanced:
         AdvancedOptionsDialog();
+        break;
+      case kCmdDataOptions:
+        DataOptionsDialog(JobSettings);
         break;
       case kit::kCmdQuit:
       case kit::kCmdError:

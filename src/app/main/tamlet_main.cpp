@@ -8,11 +8,13 @@
 #include "app/options.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
+#include "dialogs/message_box.h"
 #include "dialogs/screen_ops.h"
 #include "dos/devices.h"
 #include "dos/drives.h"
 #include "dos/errors.h"
 #include "kit/kit.h"
+#include "merge/activity_log.h"
 #include "screens/main_menu.h"
 #include "screens/program_commands.h"
 #include "screens/program_state.h"
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
   screens::ShowBackdrop();
   app::SetProgramPaths(&screens::Paths);
   screens::ReadConfiguration();
+  if (merge::LogIsConfigurationFile(screens::Configuration, screens::Paths)) {
+    dialogs::OkBox(" Error! ", "The activity log " + screens::Configuration.LogFileName +
+                                   " is the configuration file!  Tamlet will keep no log.");
+  }
   screens::InstallProgramCommands();
   std::vector<app::SkippedJob> skipped;
   if (arguments.empty()) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,7 @@ struct LayerState {
   DriveTable drives;
   std::unordered_map<std::string, DirectoryIndex> indexes;   // by host directory
   int watchDescriptor = -2;                                  // inotify; -2 until first needed
-  int watches = 0;                                           // the indexes' directory watches
+  std::unordered_set<int> watches;                           // the indexes' directory watches the kernel holds
   std::unordered_map<std::string, ResolvedDirectory> resolved;  // by DOS directory
   AttributeCache attributes;
   FaultHooks hooks;

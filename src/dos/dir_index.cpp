@@ -13,6 +13,7 @@
 #include "dos/cp437.h"
 #include "dos/devices.h"
 #include "dos/dir_watch.h"
+#include "dos/layer_state.h"
 #include "dos/names.h"
 #include "dos/path.h"
 
@@ -180,10 +181,7 @@ long long StampTick(const struct timespec& mtime) {
   return tick < 1000000 ? 1000000 : tick;
 }
 
-std::unordered_map<std::string, DirectoryIndex>& Indexes() {
-  static std::unordered_map<std::string, DirectoryIndex> indexes;
-  return indexes;
-}
+std::unordered_map<std::string, DirectoryIndex>& Indexes() { return Layer().indexes; }
 
 std::string BaseName(const std::string& hostPath) {
   const size_t slash = hostPath.rfind('/');

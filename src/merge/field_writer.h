@@ -18,7 +18,7 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 
 // Numeric fields: blanks on the left, the value's last characters kept.
 // Alphanumeric fields: pad on the right, the value's first characters kept.
-inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+[[gnu::always_inline]] inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
                        char pad) {
   if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {

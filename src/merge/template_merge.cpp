@@ -65,7 +65,9 @@ class Merge {
  private:
   const char* SkipMarkers(const char* p, const char* end) const { return scan_.FindNeither(p, end); }
 
-  void FillField() {
+  // Always in the loop (as WriteField in it): once the UTF-8 path was added
+  // beside it the compiler made them calls, a seventh more instructions.
+  [[gnu::always_inline]] void FillField() {
     if constexpr (kUtf8) {
       FillMeasured(out_, values_->Next(), width_, numeric_, pad_);
     } else {

@@ -142,7 +142,7 @@ bool JobSettingsScreen::Validate() {
 
 SaveOutcome JobSettingsScreen::AskToSave() {
   const std::string& name = JobSettings.JobFileName;
-  if (dialogs::YesNoBox(" Warning! ", "Save changes to the file " + name + "?")) {
+  if (dialogs::YesNoBox(" Warning! ", "Save changes to the file " + name + "?") != dialogs::Answer::kYes) {
     return SaveOutcome::kContinue;
   }
   if (!dos::FileExists(name)) {
@@ -151,13 +151,13 @@ SaveOutcome JobSettingsScreen::AskToSave() {
   dialogs::LongText text;
   dialogs::LongTextFill(text, 0, ' ');
   dialogs::LongTextAppend(text, "The file " + name + " already exists.  Overwrite?");
-  const int answer = dialogs::LongMessageBox(" Warning! ", text, dialogs::GreyPalette, 'C',
-                                             dialogs::kLongYesNoCancel, true,
-                                             Configuration.ExplodeDelay, false, true);
-  if (answer == dialogs::kLongYes) {
+  const dialogs::Answer answer = dialogs::LongMessageBox(
+      " Warning! ", text,
+      {.kind = dialogs::LongBoxKind::kYesNoCancel, .explode = true, .explodeDelay = Configuration.ExplodeDelay});
+  if (answer == dialogs::Answer::kYes) {
     return merge::SaveJob(JobSettings, Boxes()) ? SaveOutcome::kContinue : SaveOutcome::kCancel;
   }
-  return answer == dialogs::kLongCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
+  return answer == dialogs::Answer::kCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
 }
 
 void JobSettingsScreen::Browse() {

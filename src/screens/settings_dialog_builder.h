@@ -94,7 +94,7 @@ void RunSettingsDialog(const SettingsLayout<Record>& layout, Record& record, voi
     if (command == kCmdDataOptions && layout.dataOptions != nullptr) layout.dataOptions(copy);
     if (command == kit::kCmdQuit) {
       if ((RowsDiffer(layout.rows, copy, record) || DataOptionsChanged(layout, copy, record)) &&
-          !dialogs::YesNoBox(" Warning ", "Save changes?")) {
+          dialogs::YesNoBox(" Warning ", "Save changes?") == dialogs::Answer::kYes) {
         putBack();
       }
       break;

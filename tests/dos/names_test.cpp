@@ -16,6 +16,7 @@
 #include "dos/dir_watch.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
+#include "dos/fault_hooks.h"
 #include "dos/file.h"
 #include "dos/find.h"
 #include "dos/located_file.h"

@@ -1,6 +1,5 @@
 #include "merge/field_writer.h"
 
-#include "merge/display_width.h"
 #include "merge/splitter.h"
 
 namespace merge {
@@ -21,8 +20,8 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
   return value;
 }
 
-void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                    std::string_view pad) {
+void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                        std::string_view pad) {
   if (value.find('@') != std::string_view::npos) value = WriteCodes(out, value, &width, DisplayColumns);
   size_t used = 0;
   if (numeric) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dos/byte_scan.h"
+#include "merge/display_width.h"
 #include "merge/output_file.h"
 
 namespace merge {
@@ -35,7 +36,16 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 // a character or a cluster, and a wide character that would stand across
 // the field's end is left out for padding. `pad` is the pad character as
 // UTF-8.
-void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                    std::string_view pad);
+void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                        std::string_view pad);
+inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                           std::string_view pad) {
+  // ASCII is a column a byte: the byte path gives the same output.
+  if (pad.size() == 1 && IsAscii(value)) {
+    WriteField(out, value, width, numeric, pad[0]);
+  } else {
+    WriteMeasuredField(out, value, width, numeric, pad);
+  }
+}
 
 }  // namespace merge

@@ -31,7 +31,7 @@
 
 namespace {
 
-// The search the file dialog makes (kit/file_dialog.cpp): one over "*.*"
+// The search the file dialog makes (kit/file_list_dialog.cpp): one over "*.*"
 // with directories, split into directories and files matching the pattern.
 size_t DialogListing(const std::string& directory) {
   size_t count = 0;

@@ -1,12 +1,12 @@
 #include "dialogs/message_box.h"
 
-#include "dialogs/console_box.h"
+#include "dialogs/console_message.h"
 #include "dialogs/dialog_setup.h"
 #include "dialogs/discard_key.h"
 #include "dialogs/frames.h"
 #include "dialogs/halt.h"
 #include "dialogs/line_breaking.h"
-#include "dialogs/message_window.h"
+#include "dialogs/message_box_layout.h"
 #include "kit/kit.h"
 
 namespace dialogs {

@@ -8,7 +8,7 @@
 #include "dialogs/palettes.h"
 #include "kit/backend/geometry.h"
 #include "kit/commands.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 #include "screens/data_options_dialog.h"
 #include "screens/program_state.h"
 #include "screens/record_rows.h"

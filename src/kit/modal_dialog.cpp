@@ -1,4 +1,4 @@
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 #include "kit/hot_letter.h"
 #include "kit/kit.h"

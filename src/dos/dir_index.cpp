@@ -306,9 +306,10 @@ void DirectoryIndex::Clear() {
   ++version_;
 }
 
-void DirectoryIndex::Append(std::string_view hostName) {
+void DirectoryIndex::Append(std::string_view hostName, uint8_t type) {
   std::string plain;
   IndexEntry e = MakeEntry(hostName, &plain);
+  e.type = type;
   e.at = static_cast<uint32_t>(names_.size());
   e.size = static_cast<uint16_t>(hostName.size());
   names_.append(hostName);
@@ -320,7 +321,7 @@ bool DirectoryIndex::Read(const std::string& hostDir) {
   DIR* dir = opendir(hostDir.c_str());
   if (dir == nullptr) return false;
   while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name);
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name, entry->d_type);
   }
   closedir(dir);
   Trim();
@@ -329,7 +330,7 @@ bool DirectoryIndex::Read(const std::string& hostDir) {
 
 void DirectoryIndex::Build(const std::vector<std::string>& hostNames) {
   Clear();
-  for (const std::string& name : hostNames) Append(name);
+  for (const std::string& name : hostNames) Append(name, DT_UNKNOWN);
   Trim();
 }
 
@@ -485,7 +486,7 @@ void DirectoryIndex::Add(std::string_view hostName) {
   IndexHostNames();
   if (EntryOf(hostName) != kNone) return;
   const int i = static_cast<int>(entries_.size());
-  Append(hostName);
+  Append(hostName, DT_UNKNOWN);
   ++version_;
   const auto keyOf = [this](const Claim& c) { return entries_[static_cast<size_t>(c.first)].hash; };
   Claim* host = byHost_.Find(entries_.back().hash, [&](const Claim& c) { return HostName(c.first) == hostName; }, true, 0, keyOf);

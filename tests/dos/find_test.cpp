@@ -1,5 +1,6 @@
 // Find first / find next: DOS wildcards and attribute masks.
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,11 +40,12 @@ TEST(MatchesPattern, DosWildcardRules) {
   for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
-std::string Found(const std::string& pattern, uint8_t mask, int* first = nullptr) {
+std::string Found(const std::string& pattern, uint8_t mask, int* first = nullptr,
+                  SearchDetail detail = SearchDetail::kFull) {
   DirSearch search;
   SearchRec rec;
   std::string names;
-  int rc = search.FindFirst(pattern, mask, &rec);
+  int rc = search.FindFirst(pattern, mask, &rec, detail);
   if (first != nullptr) *first = rc;
   for (; rc == kOk; rc = search.FindNext(&rec)) names += (names.empty() ? "" : " ") + rec.name;
   EXPECT_EQ(rc, kNoMoreFiles);
@@ -98,7 +100,32 @@ TEST_P(FindTest, PatternsAndMasks) {
       {"SUB\\..\\SUB\\*", kAttrDirectory, ". .."},
       {"\\SUB", kAttrDirectory, "SUB"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Found(c.pattern, c.mask), c.names) << c.pattern << " mask " << int(c.mask);
+  // A search for names alone, which trusts the directory read for types, finds the same.
+  for (SearchDetail detail : {SearchDetail::kFull, SearchDetail::kNames}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(Found(c.pattern, c.mask, nullptr, detail), c.names)
+          << c.pattern << " mask " << int(c.mask) << " detail " << int(detail);
+    }
+  }
+}
+
+// Without a stat of each entry, links are still followed (a dangling one is
+// left out) and bits another program gives a file after the directory was
+// read still count.
+TEST_P(FindTest, ANamesOnlySearchFollowsLinksAndSeesBitsSetElsewhere) {
+  ASSERT_EQ(symlink("sub", drive_.Host("linkdir").c_str()), 0);
+  ASSERT_EQ(symlink("missing", drive_.Host("dangling").c_str()), 0);
+  const auto names = [] { return Found("*.*", kAttrDirectory, nullptr, SearchDetail::kNames); };
+  EXPECT_EQ(names(), "A.TXT B.TML LINKDIR NOEXT RO.TXT SUB");
+  DirSearch search;
+  SearchRec rec;
+  ASSERT_EQ(search.FindFirst("LINKDIR", kAttrDirectory, &rec, SearchDetail::kNames), kOk);
+  EXPECT_EQ(rec.attr, kAttrDirectory);
+  ASSERT_EQ(search.FindFirst("A.TXT", 0, &rec, SearchDetail::kNames), kOk);
+  EXPECT_EQ(rec.attr, kAttrArchive);
+  if (GetParam() == Store::kPerInode) return;
+  ASSERT_EQ(setxattr(drive_.Host("a.txt").c_str(), "user.DOSATTRIB", "0x22", 4, 0), 0);
+  EXPECT_EQ(names(), "B.TML LINKDIR NOEXT RO.TXT SUB");
 }
 
 TEST_P(FindTest, RecordsCarryAttributesSizeAndStamp) {

@@ -100,14 +100,15 @@ bool Cp437Of(std::string_view host, std::string* cp437) {
   return Utf8TextToCp437Exact(std::string(host), cp437);
 }
 
-// The forms of one host name, and its plain name when it has one.
+// The forms of one host name, and its plain name when it has one and
+// `plain` asks for it (the index makes it again when needed).
 IndexEntry MakeEntry(std::string_view host, std::string* plain) {
   IndexEntry e;
   e.hash = NameHash(host);
-  plain->clear();
+  if (plain != nullptr) plain->clear();
   if (IsDotName(host)) {
     e.flags = kPlain | kDot;
-    *plain = UpperCase(Utf8TextToCp437(std::string(host)));
+    if (plain != nullptr) *plain = UpperCase(Utf8TextToCp437(std::string(host)));
     return e;
   }
   std::string cp437;
@@ -115,7 +116,7 @@ IndexEntry MakeEntry(std::string_view host, std::string* plain) {
   // A host file "nul.txt" is reached by its hashed name: "NUL.TXT" is the device.
   if (exact && IsValid83(cp437) && !IsDeviceName(cp437)) {
     e.flags = kPlain;
-    *plain = UpperCase(cp437);
+    if (plain != nullptr) *plain = UpperCase(cp437);
   }
   ShortParts(cp437, &e);
   return e;
@@ -307,8 +308,7 @@ void DirectoryIndex::Clear() {
 }
 
 void DirectoryIndex::Append(std::string_view hostName, uint8_t type) {
-  std::string plain;
-  IndexEntry e = MakeEntry(hostName, &plain);
+  IndexEntry e = MakeEntry(hostName, nullptr);
   e.type = type;
   e.at = static_cast<uint32_t>(names_.size());
   e.size = static_cast<uint16_t>(hostName.size());
@@ -362,15 +362,6 @@ bool DirectoryIndex::PlainIs(int i, const std::string& text) const {
 HashedKey DirectoryIndex::FormKey(int i, int form) const {
   const IndexEntry& e = entries_[static_cast<size_t>(i)];
   return MakeKey(e.lead, e.ext, FormDigits(e.hash, form), form);
-}
-
-bool DirectoryIndex::ShouldTakeHashedForms(int i) const {
-  const uint8_t flags = entries_[static_cast<size_t>(i)].flags;
-  if ((flags & (kGone | kDot)) != 0) return false;
-  if ((flags & kPlain) == 0) return true;
-  // A plain name answers to itself alone, unless a case twin shares it.
-  const Claim* claim = PlainClaim(PlainOf(i));
-  return claim != nullptr && claim->count > 1;
 }
 
 const Claim* DirectoryIndex::PlainClaim(const std::string& text) const {
@@ -453,15 +444,23 @@ void DirectoryIndex::MakeClaims() const {
   plainClaims_.Reserve(plain, [this](const Claim& c) { return NameHash(PlainOf(c.first)); });
   hashedClaims_.Reserve(2 * (entries_.size() - plain),
                         [this](const Claim& c) { return Mix(FormKey(c.first, c.which)); });
+  // A plain name answers to itself alone, unless a case twin shares it:
+  // then both take hashed forms, as every other name does.
+  std::vector<bool> twin(entries_.size());
   for (size_t j = 0; j < entries_.size(); ++j) {
     if ((entries_[j].flags & (kPlain | kGone)) != kPlain) continue;
     Claim* claim = FindPlainClaim(PlainOf(static_cast<int>(j)), true);
-    if (claim->count++ == 0) claim->first = static_cast<int32_t>(j);
+    if (claim->count++ == 0) {
+      claim->first = static_cast<int32_t>(j);
+    } else {
+      twin[static_cast<size_t>(claim->first)] = twin[j] = true;
+    }
   }
   claimsMade_ = true;
   for (size_t j = 0; j < entries_.size(); ++j) {
     entries_[j].flags &= static_cast<uint8_t>(~kActive);
-    if (ShouldTakeHashedForms(static_cast<int>(j))) AddHashedClaims(static_cast<int>(j));
+    const uint8_t flags = entries_[j].flags;
+    if ((flags & (kGone | kDot)) == 0 && ((flags & kPlain) == 0 || twin[j])) AddHashedClaims(static_cast<int>(j));
   }
 }
 
@@ -603,8 +602,8 @@ std::string DirectoryIndex::ShownName(const std::string& hostDir, int i) const {
   MakeClaims();
   if ((e.flags & kPlain) != 0) {
     std::string plain = PlainOf(i);
-    const Claim* claim = PlainClaim(plain);
-    if (claim != nullptr && claim->count == 1) return plain;
+    // Inactive, a plain name is its own alone (no case twin shares it).
+    if ((e.flags & kActive) == 0) return plain;
     // A directory is reached by its exact host name first (see ToHost), so it keeps that name.
     if (HostName(i) == Cp437TextToUtf8(plain) && IsHostDirectory(JoinHost(hostDir, std::string(HostName(i))))) {
       return plain;

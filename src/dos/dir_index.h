@@ -89,7 +89,6 @@ class DirectoryIndex {
   std::string PlainOf(int i) const;
   bool PlainIs(int i, const std::string& text) const;
   HashedKey FormKey(int i, int form) const;
-  bool ShouldTakeHashedForms(int i) const;
   bool TakesForm(int i, int form) const;
   const Claim* PlainClaim(const std::string& text) const;
   Claim* FindPlainClaim(const std::string& text, bool make) const;

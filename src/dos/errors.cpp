@@ -1,6 +1,7 @@
 #include "dos/errors.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,23 +56,49 @@ const char* ErrorText(int code) {
 
 namespace {
 FatalHook fatalHook = nullptr;
+FatalLog fatalLog = nullptr;
+int jobScopes = 0;
 }  // namespace
 
 void SetFatalHook(FatalHook hook) { fatalHook = hook; }
 
+std::string RuntimeErrorText(int code, const std::string& dosName) {
+  std::string text = "Runtime error " + std::to_string(code) + ": " + ErrorText(code);
+  if (!dosName.empty()) text += " (" + dosName + ")";
+  return text;
+}
+
+void SetFatalLog(FatalLog log) { fatalLog = log; }
+
+JobScope::JobScope() { ++jobScopes; }
+JobScope::~JobScope() { --jobScopes; }
+
 void RuntimeError(int code, const std::string& dosName) {
+  const std::string text = RuntimeErrorText(code, dosName);
+  // Taken while it runs, so that a log which fails in turn cannot loop back here.
+  if (FatalLog log = fatalLog) {
+    fatalLog = nullptr;
+    log(text);
+    fatalLog = log;
+  }
+  if (jobScopes > 0) throw JobFailed{code, text};
   // Taken first, so that a hook which fails in turn cannot loop back here.
   FatalHook hook = fatalHook;
   fatalHook = nullptr;
   if (hook != nullptr) hook();
-  if (dosName.empty()) {
-    std::fprintf(stderr, "Runtime error %d: %s\n", code, ErrorText(code));
-  } else {
-    std::fprintf(stderr, "Runtime error %d: %s (%s)\n", code, ErrorText(code),
-                 ConsoleText(dosName).c_str());
-  }
+  std::fprintf(stderr, "%s\n", ConsoleText(text).c_str());
   std::fflush(stderr);
   std::exit(code);
+}
+
+void EndOnClosedOutput() {
+  FatalHook hook = fatalHook;
+  fatalHook = nullptr;
+  if (hook != nullptr) hook();
+  std::fflush(stderr);
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  std::_Exit(128 + SIGPIPE);  // where the signal is blocked
 }
 
 }  // namespace dos

@@ -31,8 +31,38 @@ const char* ErrorText(int code);
 using FatalHook = void (*)();
 void SetFatalHook(FatalHook hook);
 
-// Restores the screen (through the hook), prints
-// "Runtime error N: <what> (<DOS file name>)" on standard error and exits with N.
+// "Runtime error N: <what> (<DOS file name>)", the name left out when empty.
+std::string RuntimeErrorText(int code, const std::string& dosName);
+
+// Called with that text before a fatal end, so that the activity log keeps
+// it (nullptr: nothing). Not called again while it runs.
+using FatalLog = void (*)(const std::string& text);
+void SetFatalLog(FatalLog log);
+
+// What a fatal end throws inside a JobScope: the job that failed ends, the
+// program goes on.
+struct JobFailed {
+  int code;
+  std::string text;  // RuntimeErrorText
+};
+// While one lives, RuntimeError ends the current job only: after the log
+// has its line it throws JobFailed instead of ending the program.
+class JobScope {
+ public:
+  JobScope();
+  ~JobScope();
+  JobScope(const JobScope&) = delete;
+  JobScope& operator=(const JobScope&) = delete;
+};
+
+// Logs the text, restores the screen (through the hook), prints the text on
+// standard error and exits with N; inside a JobScope, throws JobFailed once
+// logged.
 [[noreturn]] void RuntimeError(int code, const std::string& dosName);
+
+// Standard output's reader has gone (the rest of a pipeline ended early):
+// the screen is given back and the program ends quietly as SIGPIPE ends a
+// program, which a shell shows as status 141.
+[[noreturn]] void EndOnClosedOutput();
 
 }  // namespace dos

@@ -107,7 +107,7 @@ int File::CreateReplacement(const LocatedFile& file) {
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.error_ != kOk) return file.error_;
   if (file.exists_ && (file.directory_ || file.readOnly_)) return kAccessDenied;
-  if (!file.exists_ && !IsCreatableName(file.name_)) return kPathNotFound;
+  if (!file.exists_ && !file.hostNamed_ && !IsCreatableName(file.name_)) return kPathNotFound;
   std::string target;
   if (int err = FollowHostLinks(file.host_, &target); err != 0) return ErrorFromErrno(err, true);
   if (int error = CheckEntryChange(target); error != kOk) return error;
@@ -190,7 +190,7 @@ int File::OpenForWriting(const LocatedFile& file, int flags) {
   if (file.exists_) {
     if (file.directory_ || file.readOnly_) return kAccessDenied;
   } else {
-    if (!IsCreatableName(file.name_)) return kPathNotFound;
+    if (!file.hostNamed_ && !IsCreatableName(file.name_)) return kPathNotFound;
     if (int error = CheckEntryChange(file.host_, &dir); error != kOk) return error;
   }
   // Only the file located is cut, once it is known to be that file: one
@@ -284,7 +284,11 @@ int File::Write(const void* buffer, size_t count) {
   if (!writable_) return kAccessDenied;
   if (device_ == DeviceKind::kNull) return kOk;
   const int fd = device_ == DeviceKind::kConsole ? STDOUT_FILENO : fd_;
-  if (int err = WriteAll(fd, buffer, count); err != 0) return ErrorFromErrno(err, true);
+  if (int err = WriteAll(fd, buffer, count); err != 0) {
+    // The rest of a pipeline has all it wants: nothing failed.
+    if (err == EPIPE && device_ == DeviceKind::kConsole) EndOnClosedOutput();
+    return ErrorFromErrno(err, true);
+  }
   MarkArchive();
   return kOk;
 }

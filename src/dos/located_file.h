@@ -3,6 +3,8 @@
 // record, so the name is not looked up again for each, and a name that comes
 // to mean another file meanwhile cannot swap the file checked for another.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 
@@ -24,9 +26,16 @@ class LocatedFile {
   // FIFO, a socket or a device node, whose reads may wait for ever or never end.
   bool IsSpecialNode() const { return Exists() && node_; }
 
+  // Named by a host path: its host name is the one given, not a DOS form.
+  bool HostNamed() const { return hostNamed_; }
+
  private:
   friend LocatedFile Locate(const std::string& dosName);
+  friend LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs);
+  friend int HostPathOfDosName(const std::string& dosName, std::string* hostPath);
+  friend int DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
   friend class File;
+  void NoteEntry(const struct stat& st);  // what an existing entry is
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
 
   std::string name_;
@@ -37,6 +46,7 @@ class LocatedFile {
   bool directory_ = false;
   bool node_ = false;  // a FIFO, socket or device node of the host: written where it is
   bool readOnly_ = false;
+  bool hostNamed_ = false;
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;
   uint64_t ino_ = 0;
@@ -44,6 +54,20 @@ class LocatedFile {
 
 // Finds what `dosName` names: a device, or its host entry (which may be missing).
 [[nodiscard]] LocatedFile Locate(const std::string& dosName);
+
+// What a host path names (relative to the host working directory), whether
+// or not a drive reaches it; a missing entry is created under exactly that
+// host name. Its name is `shownAs` when given, else the DOS name it is shown
+// under, or, where no drive reaches it, the host path itself.
+[[nodiscard]] LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs = "");
+
+// The full DOS name under which the program shows and opens an existing
+// host entry: 0, kPathNotFound when no drive reaches it, kFileNotFound when
+// it is missing or no DOS name names it alone.
+[[nodiscard]] int DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
+// The host path of the one existing entry a DOS name names: 0 or its error
+// (a device has none: kFileNotFound).
+[[nodiscard]] int HostPathOfDosName(const std::string& dosName, std::string* hostPath);
 
 // True when both name one existing host file (device and inode). A device
 // is never the same file as anything: reading one never empties another.

@@ -5,19 +5,42 @@
 #include <string_view>
 
 #include "merge/output_file.h"
+#include "merge/splitter.h"
 
 namespace merge {
 
-// Writes the codes of a value that holds an "@" and the text before each;
-// answers what is left of the value and narrows *width by the text written.
+// Hands `write` the codes of a value and the text before each, in order;
+// answers what is left of the value and narrows *width by that text.
+template <class Write>
+std::string_view PassCodes(std::string_view value, size_t* width, Write write) {
+  const size_t codes = CountChar(value, '@') / 2;
+  for (size_t k = 0; k < codes; ++k) {
+    const size_t first = NthCharPos(value, '@', 1);
+    const size_t second = NthCharPos(value, '@', 2);
+    const std::string_view prefix = value.substr(0, first - 1);
+    write(prefix);  // in full, even when longer than the field
+    *width = prefix.size() < *width ? *width - prefix.size() : 0;
+    write(value.substr(first - 1, second - first + 1));
+    value.remove_prefix(second);
+  }
+  return value;
+}
+
+// PassCodes into the output, for a value that holds an "@".
 std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width);
 
-// Numeric fields: blanks on the left, the value's last characters kept.
+// Numeric fields: blanks on the left, the value's last characters kept (or,
+// with `stars`, a value too wide shown as a row of '*', as spreadsheets
+// show it, so that no digit or sign goes missing unseen).
 // Alphanumeric fields: pad on the right, the value's first characters kept.
 inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                       char pad) {
+                       char pad, bool stars = false) {
   if (value.find('@') != std::string_view::npos) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {
+    if (stars && numeric && value.size() > width) {
+      out->Repeat('*', width);
+      return;
+    }
     out->Write(numeric ? value.substr(value.size() - width) : value.substr(0, width));
   } else if (numeric) {
     out->Repeat(' ', width - value.size());

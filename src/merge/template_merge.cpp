@@ -53,7 +53,7 @@ class Merge {
   }
 
   void FillField() {
-    WriteField(out_, values_->Next(), width_, numeric_, markers_.pad);
+    WriteField(out_, values_->Next(), width_, numeric_, markers_.pad, markers_.stars);
     inRun_ = false;
     numeric_ = false;
   }

@@ -1,0 +1,46 @@
+// Strict data: a job's data checked against its template's fields before
+// anything is written, so that no value is shifted, cut or dropped unseen.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/located_file.h"
+#include "merge/job_settings.h"
+
+namespace merge {
+
+struct StrictReport {
+  static constexpr size_t kShown = 20;
+  // "NAME:LINE: what is wrong", the first kShown problems.
+  std::vector<std::string> lines;
+  size_t problems = 0;  // all of them
+  bool ok() const { return problems == 0; }
+};
+
+// A template's field, as the merge fills it.
+struct TemplateField {
+  size_t width;
+  bool numeric;
+};
+
+// Reads the template's fields in order. A read failure ends the program.
+std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name,
+                                          char alpha, char numeric);
+
+// Reads the data once and checks every value the template's fields would
+// take (the job's data settings): values missing or left over, quotes never
+// closed, lines longer than a data line holds, numeric fields given text
+// that is no number or a number wider than the field. `dataName` is the name
+// the report gives the data (as the job or the command line names it). A
+// read failure ends the program.
+StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateField>& fields,
+                       const dos::LocatedFile& data, const std::string& dataName);
+
+// Digits with an optional sign, one decimal point and thousands separators
+// (blanks around it allowed); an empty or blank value is no number but no
+// fault either, and answers true.
+bool IsNumberText(std::string_view value);
+
+}  // namespace merge

@@ -66,6 +66,7 @@ fuzz-smoke:
 bench: build
 	bash bench/run-bench.sh $(BUILD)
 	bash bench/install-bench.sh $(BUILD)
+	bash bench/file-dialog-bench.sh $(BUILD)
 
 dist: programs
 	bash dist/make-dist.sh $(BUILD)

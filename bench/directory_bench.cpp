@@ -5,6 +5,9 @@
 //   directory_bench list DOS_DIRECTORY HOST_DIRECTORY
 //     prints the milliseconds of the listing as a fresh process makes it
 //     (the directory not yet indexed), then of one readdir + stat pass
+//   directory_bench dialog DOS_DIRECTORY
+//     prints the milliseconds from calling the file dialog over the
+//     directory to End in its file list and Enter, and the name chosen
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -13,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/palettes.h"
+#include "dialogs/select_file.h"
 #include "dos/attributes.h"
 #include "dos/errors.h"
 #include "dos/find.h"
@@ -20,6 +25,7 @@
 #include "installer/directory_path.h"
 #include "installer/install_state.h"
 #include "installer/progress_window.h"
+#include "kit/backend/headless_backend.h"
 #include "kit/kit.h"
 
 namespace {
@@ -77,6 +83,19 @@ int main(int argc, char** argv) {
     std::printf("%.3f %.3f\n", listing, plain);
     return listing < 0 || plain < 0 ? 1 : 0;
   }
-  std::fprintf(stderr, "usage: directory_bench copy SOURCE DESTINATION | list DOS_DIR HOST_DIR\n");
+  if (argc == 3 && std::strcmp(argv[1], "dialog") == 0) {
+    kit::UseHeadless().Press(kit::Key::kTab).Press(kit::Key::kEnd).Press(kit::Key::kEnter);
+    std::string chosen;
+    const double took = Milliseconds([&] {
+      chosen = dialogs::SelectFile(" File Open ", std::string(argv[2]) + "\\*.*",
+                                   dialogs::GreyPalette, false, 0);
+      return chosen.size();
+    });
+    std::printf("%.3f %s\n", took, chosen.c_str());
+    return took < 0 ? 1 : 0;
+  }
+  std::fprintf(stderr,
+               "usage: directory_bench copy SOURCE DESTINATION | list DOS_DIR HOST_DIR | "
+               "dialog DOS_DIR\n");
   return 2;
 }

@@ -10,6 +10,9 @@
 
 namespace dos {
 
+// What an editor or a spreadsheet saving UTF-8 may put before a text file's first byte.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Reads a DOS text file: a line ends at CR, at CR LF or at a bare LF (files
 // made with Linux tools), at most 255 characters of a line are kept (the
 // rest of the line is skipped), and Ctrl-Z ends the file. Read errors are

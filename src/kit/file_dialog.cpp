@@ -1,6 +1,6 @@
 #include "kit/file_dialog.h"
 
-#include <algorithm>
+#include <new>
 #include <utility>
 
 #include "dos/attributes.h"
@@ -115,29 +115,31 @@ int FileDialog::Run() {
 FileDialog::Listing FileDialog::Read(const std::string& directory,
                                      const std::string& pattern) const {
   Listing l;
-  dos::DirSearch search;
-  dos::SearchRec rec;
-  int rc = search.FindFirst(Join(directory, "*.*"), dos::kAttrDirectory, &rec);
-  if (rc != dos::kOk && rc != dos::kNoMoreFiles && rc != dos::kFileNotFound) {
-    l.error = DirectoryError(directory, rc);
+  // One search gives both lists: its files are those a search with no
+  // attributes would find, the ones that match the pattern. The lists hold
+  // every entry; only a directory too big for the memory left (for the
+  // search's index or for the lists) is cut short, keeping what was read.
+  try {
+    dos::DirSearch search;
+    dos::SearchRec rec;
+    int rc = search.FindFirst(Join(directory, "*.*"), dos::kAttrDirectory, &rec);
+    if (rc != dos::kOk && rc != dos::kNoMoreFiles && rc != dos::kFileNotFound) {
+      l.error = DirectoryError(directory, rc);
+      return l;
+    }
+    for (; rc == dos::kOk; rc = search.FindNext(&rec)) {
+      if ((rec.attr & dos::kAttrDirectory) == 0) {
+        if (dos::MatchesPattern(pattern, rec.name)) l.files.push_back(rec.name);
+      } else if (rec.name != ".") {
+        l.dirs.push_back(rec.name);
+      }
+    }
+    for (const dos::Drive& d : dos::MappedDrives()) l.dirs.push_back(std::string{'[', d.letter, ':', ']'});
+  } catch (const std::bad_alloc&) {
+    l.warning = kErrTooManyFiles;
     return l;
   }
-  // One search gives both lists: its files are those a search with no
-  // attributes would find, the ones that match the pattern.
-  for (; rc == dos::kOk; rc = search.FindNext(&rec)) {
-    if ((rec.attr & dos::kAttrDirectory) == 0) {
-      if (dos::MatchesPattern(pattern, rec.name)) l.files.push_back(rec.name);
-    } else if (rec.name != ".") {
-      l.dirs.push_back(rec.name);
-    }
-  }
-  for (const dos::Drive& d : dos::MappedDrives()) l.dirs.push_back(std::string{'[', d.letter, ':', ']'});
   if (l.files.empty()) l.warning = kErrNoMatchingFiles;
-  if (l.files.size() > kMaxListEntries || l.dirs.size() > kMaxListEntries) {
-    l.warning = kErrTooManyFiles;
-    l.files.resize(std::min(l.files.size(), kMaxListEntries));
-    l.dirs.resize(std::min(l.dirs.size(), kMaxListEntries));
-  }
   return l;
 }
 

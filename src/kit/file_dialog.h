@@ -19,9 +19,6 @@ enum FileListError : int {
   kErrTooManyFiles = 22200,
 };
 
-// The most entries either list holds.
-inline constexpr size_t kMaxListEntries = 512;
-
 class FileDialog : public Dialog {
  public:
   // The controls stand at fixed places of an interior 47 x 15. `mask` is
@@ -33,8 +30,8 @@ class FileDialog : public Dialog {
 
   // Runs until a name is chosen (answers kCmdSelect, FileName() holds it with
   // drive and directory) or another command ends the dialog (quit, error,
-  // a hot spot). A first listing cut to kMaxListEntries is reported as the
-  // first run starts.
+  // a hot spot). A first listing that memory could not hold whole is
+  // reported as the first run starts.
   [[nodiscard]] int Run();
 
   const std::string& FileName() const { return fileName_; }
@@ -44,7 +41,7 @@ class FileDialog : public Dialog {
  private:
   struct Listing {
     int error = 0;    // the directory could not be read
-    int warning = 0;  // no file matched, or a list was cut
+    int warning = 0;  // no file matched, or memory ran out on the way
     std::vector<std::string> files, dirs;
   };
   Listing Read(const std::string& directory, const std::string& pattern) const;
@@ -66,7 +63,7 @@ class FileDialog : public Dialog {
   PickList* files_ = nullptr;
   PickList* dirs_ = nullptr;
   int nameIndex_ = -1, filesIndex_ = -1, dirsIndex_ = -1, okIndex_ = -1;
-  int untoldWarning_ = 0;  // the first listing was cut: reported by the first Run
+  int untoldWarning_ = 0;  // the first listing was cut short: reported by the first Run
 };
 
 }  // namespace kit

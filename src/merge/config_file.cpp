@@ -14,8 +14,9 @@ namespace merge {
 
 namespace {
 
-// In the order the file holds them (alphabetical).
-std::array<SettingField, 14> ConfigurationFields(ConfigurationRecord& c) {
+// In the order the file holds them (those of DOS alphabetical).
+std::array<SettingField, 19> ConfigurationFields(ConfigurationRecord& c) {
+  const auto platform = PlatformFields(c);
   return {
       CharacterSetting("AlphaSubstitute=", &c.AlphaSubstitute),
       NameSetting("BackgroundName=", &c.BackgroundName),
@@ -31,6 +32,11 @@ std::array<SettingField, 14> ConfigurationFields(ConfigurationRecord& c) {
       CharacterSetting("TextDelimiter=", &c.TextDelimiter),
       BooleanSetting("UseActivityLog=", &c.UseActivityLog),
       BooleanSetting("UseDelimitedFile=", &c.UseDelimitedFile),
+      platform[0],
+      platform[1],
+      platform[2],
+      platform[3],
+      platform[4],
   };
 }
 

@@ -22,6 +22,11 @@ void SetConfigurationDefaults() {
   c.TextDelimiter = '"';
   c.UseActivityLog = true;
   c.UseDelimitedFile = false;
+  c.RepeatTemplate = false;
+  c.PassSeparator.clear();
+  c.SkipHeader = false;
+  c.Encoding = DataEncoding::kCp437;
+  c.Quotes = QuoteStyle::kDos;
 }
 
 }  // namespace merge

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "merge/job_settings.h"
+
 namespace merge {
 
 struct ConfigurationRecord {
@@ -20,6 +22,12 @@ struct ConfigurationRecord {
   char TextDelimiter = 0;
   bool UseActivityLog = false;
   bool UseDelimitedFile = false;
+  // New-job defaults of the keys of this platform (see JobSettingsRecord).
+  bool RepeatTemplate = false;
+  std::string PassSeparator;
+  bool SkipHeader = false;
+  DataEncoding Encoding = DataEncoding::kCp437;
+  QuoteStyle Quotes = QuoteStyle::kDos;
 
   bool operator==(const ConfigurationRecord&) const = default;
 };

@@ -15,7 +15,8 @@ namespace merge {
 namespace {
 
 // In the order the file holds them.
-std::array<SettingField, 12> JobFields(JobSettingsRecord& j) {
+std::array<SettingField, 17> JobFields(JobSettingsRecord& j) {
+  const auto platform = PlatformFields(j);
   return {
       TextSetting("Description1=", &j.Description1),
       NameSetting("BackgroundName=", &j.BackgroundName),
@@ -29,6 +30,11 @@ std::array<SettingField, 12> JobFields(JobSettingsRecord& j) {
       CodeSetting("PreFileCode=", &j.PreFileCode),
       CharacterSetting("TextDelimiter=", &j.TextDelimiter),
       BooleanSetting("UseDelimitedFile=", &j.UseDelimitedFile),
+      platform[0],
+      platform[1],
+      platform[2],
+      platform[3],
+      platform[4],
   };
 }
 

@@ -23,6 +23,11 @@ void NewJob() {
   j.JobFileName = ProgramDirectory + "UNTITLED" + kJobFileExtension;
   j.TextDelimiter = c.TextDelimiter;
   j.UseDelimitedFile = c.UseDelimitedFile;
+  j.RepeatTemplate = c.RepeatTemplate;
+  j.PassSeparator = c.PassSeparator;
+  j.SkipHeader = c.SkipHeader;
+  j.Encoding = c.Encoding;
+  j.Quotes = c.Quotes;
 }
 
 }  // namespace merge

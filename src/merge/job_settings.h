@@ -1,8 +1,16 @@
 // The one current job.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace merge {
+
+// How data bytes are measured: one column each, or as UTF-8 in display columns.
+enum class DataEncoding : uint8_t { kCp437, kUtf8 };
+// How quoted delimited fields are read: the DOS rule (a field ends at the
+// next quote, within its line) or the spreadsheet one (doubled quotes, line
+// ends inside quotes).
+enum class QuoteStyle : uint8_t { kDos, kStandard };
 
 struct JobSettingsRecord {
   char AlphaSubstitute = 0;
@@ -18,6 +26,12 @@ struct JobSettingsRecord {
   std::string JobFileName;  // where these settings belong; never stored in the file
   char TextDelimiter = 0;
   bool UseDelimitedFile = false;
+  // Keys of this platform; a job without them merges as on DOS.
+  bool RepeatTemplate = false;  // one pass of the template after another while data remains
+  std::string PassSeparator;    // written between two passes
+  bool SkipHeader = false;      // the first record (or line) is not data
+  DataEncoding Encoding = DataEncoding::kCp437;
+  QuoteStyle Quotes = QuoteStyle::kDos;
 
   bool operator==(const JobSettingsRecord&) const = default;
 };

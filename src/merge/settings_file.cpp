@@ -48,7 +48,34 @@ void StoreValue(const SettingField& field, std::string_view value) {
       (void)ReadNumber16(number, std::get<uint16_t*>(field.target));  // not a number: the value stays
       break;
     }
+    case SettingKind::kChoice: {
+      const ChoiceTarget& choice = std::get<ChoiceTarget>(field.target);
+      const std::string name = dos::UpperCase(std::string(value));
+      *choice.index = 0;
+      for (size_t i = 0; i < choice.names.size(); ++i) {
+        if (choice.names[i] == name) *choice.index = static_cast<uint8_t>(i);
+      }
+      break;
+    }
   }
+}
+
+bool IsDefault(const SettingField& field) {
+  switch (field.kind) {
+    case SettingKind::kCharacter:
+      return *std::get<char*>(field.target) == 0;
+    case SettingKind::kName:
+    case SettingKind::kText:
+    case SettingKind::kCode:
+      return std::get<std::string*>(field.target)->empty();
+    case SettingKind::kBoolean:
+      return !*std::get<bool*>(field.target);
+    case SettingKind::kNumber:
+      return *std::get<uint16_t*>(field.target) == 0;
+    case SettingKind::kChoice:
+      return *std::get<ChoiceTarget>(field.target).index == 0;
+  }
+  return false;
 }
 
 std::string FormatValue(const SettingField& field) {
@@ -67,6 +94,10 @@ std::string FormatValue(const SettingField& field) {
     }
     case SettingKind::kNumber:
       return std::to_string(*std::get<uint16_t*>(field.target));
+    case SettingKind::kChoice: {
+      const ChoiceTarget& choice = std::get<ChoiceTarget>(field.target);
+      return std::string(choice.names[*choice.index < choice.names.size() ? *choice.index : 0]);
+    }
   }
   return {};
 }
@@ -90,6 +121,13 @@ SettingField BooleanSetting(std::string_view key, bool* field) {
 }
 SettingField NumberSetting(std::string_view key, uint16_t* field) {
   return {key, SettingKind::kNumber, field};
+}
+SettingField ChoiceSetting(std::string_view key, uint8_t* field, std::span<const std::string_view> names) {
+  return {key, SettingKind::kChoice, ChoiceTarget{field, names}};
+}
+SettingField Optional(SettingField field) {
+  field.optional = true;
+  return field;
 }
 
 void ApplySettingLine(std::string_view line, std::span<const SettingField> fields) {
@@ -116,8 +154,10 @@ void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
   }
   if (error != dos::kOk) dos::RuntimeError(error, fileName);
   std::string line;
-  while (!file.Eof()) {
+  for (bool first = true; !file.Eof(); first = false) {
     if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
+    // An editor that saves UTF-8 may put a byte-order mark before the first key.
+    if (first && line.starts_with(dos::kUtf8ByteOrderMark)) line.erase(0, dos::kUtf8ByteOrderMark.size());
     ApplySettingLine(line, fields);
   }
   if (int error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
@@ -129,6 +169,7 @@ std::string FormatSettings(std::span<const std::string_view> header,
   std::string text;
   for (std::string_view line : header) text.append(line).append("\r\n");
   for (const SettingField& field : fields) {
+    if (field.optional && IsDefault(field)) continue;
     text.append(field.key).append(FormatValue(field)).append("\r\n");
   }
   return text;

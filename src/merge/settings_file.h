@@ -1,6 +1,7 @@
 // The key=value settings files (job files and TAMLET.INI): one table of
 // fields serves both reading and writing.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,12 +20,23 @@ enum class SettingKind {
   kCode,       // as read; an empty value clears it
   kBoolean,    // true when the value upper-cases to exactly "TRUE"
   kNumber,     // signed 16-bit pattern read in decimal or hex, written in decimal
+  kChoice,     // one of a list of names, any case; another value is the first name
+};
+
+// A kChoice field: the index of its name in `names`.
+struct ChoiceTarget {
+  uint8_t* index;
+  std::span<const std::string_view> names;
 };
 
 struct SettingField {
   std::string_view key;  // includes the '='
   SettingKind kind;
-  std::variant<char*, std::string*, bool*, uint16_t*> target;
+  std::variant<char*, std::string*, bool*, uint16_t*, ChoiceTarget> target;
+  // Written only when it differs from its built-in default (false, empty,
+  // the first name): a file of a program that does not know the key stays
+  // the file that program wrote.
+  bool optional = false;
 };
 
 SettingField CharacterSetting(std::string_view key, char* field);
@@ -33,6 +45,27 @@ SettingField TextSetting(std::string_view key, std::string* field);
 SettingField CodeSetting(std::string_view key, std::string* field);
 SettingField BooleanSetting(std::string_view key, bool* field);
 SettingField NumberSetting(std::string_view key, uint16_t* field);
+SettingField ChoiceSetting(std::string_view key, uint8_t* field, std::span<const std::string_view> names);
+// The same field, written only when it is not its built-in default.
+SettingField Optional(SettingField field);
+
+// The names of the choice keys, in the order of their enumerations.
+inline constexpr std::string_view kEncodingNames[] = {"CP437", "UTF8"};
+inline constexpr std::string_view kQuoteStyleNames[] = {"DOS", "STANDARD"};
+
+// The keys of this platform, in the order the files hold them after the
+// keys of DOS, each written only when it is not its built-in default. `T` is
+// a job or the configuration: both hold the new-job values.
+template <typename T>
+std::array<SettingField, 5> PlatformFields(T& r) {
+  return {
+      Optional(BooleanSetting("RepeatTemplate=", &r.RepeatTemplate)),
+      Optional(CodeSetting("PassSeparator=", &r.PassSeparator)),
+      Optional(BooleanSetting("SkipHeader=", &r.SkipHeader)),
+      Optional(ChoiceSetting("DataEncoding=", reinterpret_cast<uint8_t*>(&r.Encoding), kEncodingNames)),
+      Optional(ChoiceSetting("QuoteStyle=", reinterpret_cast<uint8_t*>(&r.Quotes), kQuoteStyleNames)),
+  };
+}
 
 // Stores the value of one line into the field whose key begins it, after
 // leading characters of code 32 or less. Lines without a key are ignored.
@@ -40,7 +73,8 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 
 // Reads every line of an existing file (located as `file`, named `fileName`
 // when it cannot be opened) into the fields, the last occurrence of a key
-// winning. An input/output failure ends the program.
+// winning; a UTF-8 byte-order mark that begins the file is passed over. An
+// input/output failure ends the program.
 void ReadSettings(const dos::LocatedFile& file, const std::string& fileName, std::span<const SettingField> fields);
 
 // The file's whole text: the header lines, then one line per field, CR LF each.

@@ -187,18 +187,13 @@ TEST_F(SelectFileTest, ADirectoryThatCannotBeReadIsReportedAndGivesNothing) {
   EXPECT_FALSE(FindText("Reading directory").has_value());
 }
 
-TEST_F(SelectFileTest, AFileListOverTheLimitIsReportedOnceAndListsWhatFits) {
-  for (int i = 0; i <= 512; ++i) drive_.Write("MANY/F" + std::to_string(i) + ".TML", "");
-  probe_->Press(Key::kEnter);  // Ok on the report
-  probe_->Type("nosuch").Press(Key::kEnter);  // refused: the dialog runs again
-  probe_->Press(Key::kTab).Press(Key::kEnter);  // the first listed file
-  EXPECT_EQ(Select("C:\\MANY\\*.TML"), "C:\\MANY\\F0.TML");
-  int shown = 0;
+TEST_F(SelectFileTest, AThousandFilesAreAllListedWithoutAWord) {
+  for (int i = 1000; i < 2000; ++i) drive_.Write("MANY/F" + std::to_string(i) + ".TML", "");
+  probe_->Press(Key::kTab).Press(Key::kEnd).Press(Key::kEnter);
+  EXPECT_EQ(Select("C:\\MANY\\*.TML"), "C:\\MANY\\F1999.TML");
   for (size_t n = 0; n < probe_->EventsRead(); ++n) {
-    if (FindText("Too many files  Error = 22200", probe_->AtEvent(n)).has_value()) ++shown;
+    EXPECT_FALSE(FindText("Too many files", probe_->AtEvent(n)).has_value()) << n;
   }
-  EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(FindText(" File Open ", probe_->AtEvent(0)).has_value());  // the box came over the dialog
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "kit/file_dialog.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,24 @@ using Items = std::vector<std::string>;
 
 constexpr Rect kInterior{17, 6, 63, 20};
 constexpr int kName = 0, kDirField = 1, kFiles = 2, kDirs = 3;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;  // g++
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);  // clang++
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Bytes of address space this process has mapped.
+size_t AddressSpaceInUse() {
+  size_t pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 class FileDialogTest : public testing_support::DriveTest {
  protected:
@@ -142,31 +162,46 @@ TEST_F(FileDialogTest, ADirectoryThatCannotBeReadIsNotEntered) {
   ASSERT_EQ(chmod(drive_.Host("DATA/LOCKED").c_str(), 0755), 0);  // so that the drive can go
 }
 
-TEST_F(FileDialogTest, AListOverTheLimitIsCutAndReportedOnce) {
-  for (size_t i = 0; i <= kMaxListEntries; ++i) drive_.Write("MANY/F" + std::to_string(i) + ".TXT", "");
+// No table caps the lists: a directory of thousands (far more than a
+// fixed table of some hundreds would hold) lists whole, silently.
+TEST_F(FileDialogTest, EveryFileIsListedAndEndReachesTheLast) {
+  constexpr int kMany = 3000;
+  for (int i = 0; i < kMany; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%04d.TXT", i);
+    drive_.Write(std::string("MANY/") + name, "");
+  }
   std::vector<std::pair<int, std::string>> reports;
-  const auto record = [&](int code, const std::string& m) { reports.emplace_back(code, m); };
-  const auto tooMany = std::make_pair(static_cast<int>(kErrTooManyFiles), std::string("Too many files"));
-
   FileDialog d(kInterior, ColorSet{}, "C:\\MANY\\*.TXT");
-  d.SetErrorProc(record);
-  EXPECT_EQ(List(d, kFiles).size(), kMaxListEntries);
-  keys_->Press(Key::kEsc);
-  RunToEsc(d);
-  ASSERT_EQ(reports, std::vector{tooMany});
-  EXPECT_TRUE(d.IsShown());  // the report came over the dialog
-  keys_->Press(Key::kEsc);
-  RunToEsc(d);  // a later run of the same listing says nothing more
-  EXPECT_EQ(reports.size(), 1u);
+  d.SetErrorProc([&](int code, const std::string& m) { reports.emplace_back(code, m); });
+  keys_->Press(Key::kTab).Press(Key::kEnd).Press(Key::kEnter);
+  EXPECT_EQ(d.Run(), kCmdSelect);
+  EXPECT_EQ(List(d, kFiles).size(), static_cast<size_t>(kMany));
+  EXPECT_EQ(d.FileName(), "C:\\MANY\\F2999.TXT");
+  EXPECT_TRUE(reports.empty());
+}
 
-  // Changing into it from elsewhere says it too.
-  reports.clear();
-  FileDialog from(kInterior, ColorSet{}, "C:\\DATA\\*.*");
-  from.SetErrorProc(record);
-  keys_->Type("\\many\\*.txt").Press(Key::kEnter).Press(Key::kEsc);
-  RunToEsc(from);
-  EXPECT_EQ(reports, std::vector{tooMany});
-  EXPECT_EQ(List(from, kFiles).size(), kMaxListEntries);
+// What memory cannot hold is cut short and said once, as the first run
+// starts: in a child whose address space ends a little above what it uses.
+TEST_F(FileDialogTest, AListingMemoryCannotHoldIsReportedOnce) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs the address space";
+  for (int i = 0; i < 4000; ++i) drive_.Write("MANY/A_LONGER_NAME_" + std::to_string(i) + ".TXT", "");
+  const auto run = [this] {
+    std::vector<std::pair<int, std::string>> reports;
+    reports.reserve(4);
+    keys_->Press(Key::kEsc).Press(Key::kEsc);
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = AddressSpaceInUse() + (256u << 10);
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(98);
+    FileDialog d(kInterior, ColorSet{}, "C:\\MANY\\*.TXT");
+    d.SetErrorProc([&](int code, const std::string& m) { reports.emplace_back(code, m); });
+    const bool ran = d.Run() == kCmdQuit && d.Run() == kCmdQuit;
+    const bool told = reports.size() == 1 && reports[0].first == kErrTooManyFiles &&
+                      reports[0].second == "Too many files";
+    std::_Exit(ran && told && d.IsShown() ? 0 : 1);
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileDialogTest, EnterOnAnEmptyFileListDoesNothing) {

@@ -126,6 +126,16 @@ TEST_F(ConfigFileTest, ValueRules) {
          c.FieldDelimiter = ';';
          c.NumSubstitute = '%';
        }},
+      {"byte-order mark before the first key", "\xEF\xBB\xBF" "FieldDelimiter=;\r\n",
+       [](ConfigurationRecord& c) { c.FieldDelimiter = ';'; }},
+      {"new-job defaults of this platform",
+       "QuoteStyle=standard\r\nDataEncoding=UTF8\r\nRepeatTemplate=TRUE\r\nPassSeparator=--\r\nSkipHeader=true",
+       [](ConfigurationRecord& c) {
+         c.Quotes = QuoteStyle::kStandard;
+         c.Encoding = DataEncoding::kUtf8;
+         c.RepeatTemplate = c.SkipHeader = true;
+         c.PassSeparator = "--";
+       }},
       {"CR LF, LF and a lone CR mixed", "FieldDelimiter=;\r\nNumSubstitute=%\nPadCharacter=_\rExplodeDelay=9",
        [](ConfigurationRecord& c) {
          c.FieldDelimiter = ';';
@@ -139,6 +149,16 @@ TEST_F(ConfigFileTest, ValueRules) {
     c.change(expected);
     EXPECT_TRUE(Read(c.text) == expected) << c.name;
   }
+}
+
+TEST_F(ConfigFileTest, DefaultsOfThisPlatformAreWrittenLastAndReachNewJobs) {
+  Read("DataEncoding=utf8\r\nSkipHeader=TRUE\r\n");
+  WriteConfiguration();
+  EXPECT_EQ(drive_.Read("TAMLET.INI"), std::string(kDefaultFile) + "SkipHeader=TRUE\r\nDataEncoding=UTF8\r\n");
+  NewJob();
+  EXPECT_TRUE(JobSettings.SkipHeader);
+  EXPECT_EQ(JobSettings.Encoding, DataEncoding::kUtf8);
+  EXPECT_FALSE(JobSettings.RepeatTemplate);
 }
 
 TEST_F(ConfigFileTest, CodesSurviveWriteAndReadByteForByte) {

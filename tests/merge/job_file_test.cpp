@@ -116,6 +116,19 @@ TEST_F(JobFileTest, KeyRules) {
       {"binary junk", "\xFF\xFE\x01\x02junk\r\n\x80=\x00\r\nTextDelimiter='"s,
        [](JobSettingsRecord& j) { j.TextDelimiter = '\''; }},
       {"JobFileName is not a key", "JobFileName=C:\\OTHER.TML", [](JobSettingsRecord&) {}},
+      {"byte-order mark before the first key", "\xEF\xBB\xBFInputName=a\r\n\xEF\xBB\xBFOutputName=b\r\n",
+       [](JobSettingsRecord& j) { j.InputName = "A"; }},
+      {"keys of this platform, any case",
+       "RepeatTemplate=true\r\nPassSeparator=\x0C\r\nSkipHeader=TRUE\r\nDataEncoding=utf8\r\nQuoteStyle=Standard",
+       [](JobSettingsRecord& j) {
+         j.RepeatTemplate = j.SkipHeader = true;
+         j.PassSeparator = "\x0C";
+         j.Encoding = DataEncoding::kUtf8;
+         j.Quotes = QuoteStyle::kStandard;
+       }},
+      {"an unknown choice is the built-in one",
+       "DataEncoding=UTF8\r\nDataEncoding=UTF-8\r\nQuoteStyle=STANDARD\r\nQuoteStyle= STANDARD",
+       [](JobSettingsRecord&) {}},
       {"empty file", "", [](JobSettingsRecord&) {}},
   };
   for (const Case& c : cases) {
@@ -178,6 +191,28 @@ TEST_F(JobFileTest, SaveAndLoadReproduceTheJob) {
   JobSettings.JobFileName = "C:\\ROUND.TML";
   LoadJob();
   EXPECT_TRUE(JobSettings == expected);
+}
+
+TEST_F(JobFileTest, KeysOfThisPlatformFollowTheOthersOnlyWhenSet) {
+  JobSettings.JobFileName = "C:\\NEW.TML";
+  JobSettings.SkipHeader = true;
+  JobSettings.Quotes = QuoteStyle::kStandard;
+  ASSERT_TRUE(SaveJob());
+  EXPECT_EQ(drive_.Read("NEW.TML"), std::string(kNewJobFile) + "SkipHeader=TRUE\r\nQuoteStyle=STANDARD\r\n");
+  JobSettings.RepeatTemplate = true;
+  JobSettings.PassSeparator = "\x0C\r\n-";  // a code is kept as it stands, up to its line end
+  JobSettings.Encoding = DataEncoding::kUtf8;
+  const JobSettingsRecord saved = JobSettings;
+  ASSERT_TRUE(SaveJob());
+  EXPECT_EQ(drive_.Read("NEW.TML"), std::string(kNewJobFile) +
+                                        "RepeatTemplate=TRUE\r\nPassSeparator=\x0C\r\n-\r\nSkipHeader=TRUE\r\n"
+                                        "DataEncoding=UTF8\r\nQuoteStyle=STANDARD\r\n");
+  NewJob();
+  JobSettings.JobFileName = "C:\\NEW.TML";
+  LoadJob();
+  EXPECT_EQ(JobSettings.PassSeparator, "\x0C");
+  JobSettings.PassSeparator = saved.PassSeparator;
+  EXPECT_TRUE(JobSettings == saved);
 }
 
 // The longest description the dialog takes and a name in a deep directory

@@ -15,7 +15,7 @@ namespace merge {
 namespace {
 
 // In the order the file holds them (those of DOS alphabetical).
-std::array<SettingField, 19> ConfigurationFields(ConfigurationRecord& c) {
+std::array<SettingField, 21> ConfigurationFields(ConfigurationRecord& c) {
   const auto platform = PlatformFields(c);
   return {
       CharacterSetting("AlphaSubstitute=", &c.AlphaSubstitute),
@@ -37,6 +37,8 @@ std::array<SettingField, 19> ConfigurationFields(ConfigurationRecord& c) {
       platform[2],
       platform[3],
       platform[4],
+      platform[5],
+      platform[6],
   };
 }
 

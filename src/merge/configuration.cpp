@@ -27,6 +27,8 @@ void SetConfigurationDefaults() {
   c.SkipHeader = false;
   c.Encoding = DataEncoding::kCp437;
   c.Quotes = QuoteStyle::kDos;
+  c.StrictData = false;
+  c.Overflow = NumberOverflow::kCut;
 }
 
 }  // namespace merge

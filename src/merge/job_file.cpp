@@ -15,7 +15,7 @@ namespace merge {
 namespace {
 
 // In the order the file holds them.
-std::array<SettingField, 17> JobFields(JobSettingsRecord& j) {
+std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
   const auto platform = PlatformFields(j);
   return {
       TextSetting("Description1=", &j.Description1),
@@ -35,6 +35,8 @@ std::array<SettingField, 17> JobFields(JobSettingsRecord& j) {
       platform[2],
       platform[3],
       platform[4],
+      platform[5],
+      platform[6],
   };
 }
 

@@ -28,6 +28,8 @@ void NewJob() {
   j.SkipHeader = c.SkipHeader;
   j.Encoding = c.Encoding;
   j.Quotes = c.Quotes;
+  j.StrictData = c.StrictData;
+  j.Overflow = c.Overflow;
 }
 
 }  // namespace merge

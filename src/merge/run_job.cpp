@@ -91,7 +91,8 @@ std::string RunJob() {
   out.Create(files.output, job.OutputName);
   if (!job.PreFileCode.empty()) out.Write(job.PreFileCode);
   ValueSource values(&data, job);
-  MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter});
+  MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
+                                               job.Overflow == NumberOverflow::kStars});
   if (!job.PostFileCode.empty()) {
     out.Write("\r\n");
     out.Write(job.PostFileCode);

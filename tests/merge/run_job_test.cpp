@@ -60,6 +60,7 @@ TEST_F(RunJobTest, FieldsArePaddedAndCut) {
     Tweak tweak;
   };
   const Tweak pad = [](JobSettingsRecord& j) { j.PadCharacter = '.'; };
+  const Tweak stars = [](JobSettingsRecord& j) { j.Overflow = NumberOverflow::kStars; };
   const Case cases[] = {
       {"alphanumeric padded right", "Name: ******\r\n", "Smith\r\n", "Name: Smith \r\n", {}},
       {"numeric keeps its last characters", "[###]", "12345\r\n", "[345]", {}},
@@ -86,6 +87,10 @@ TEST_F(RunJobTest, FieldsArePaddedAndCut) {
        [](JobSettingsRecord& j) { j.NumSubstitute = '*'; }},
       {"own markers", "[%%%|$$$|***]", "a\r\nb\r\n", "[a  |  b|***]",
        [](JobSettingsRecord& j) { j.AlphaSubstitute = '%'; j.NumSubstitute = '$'; }},
+      {"stars: a number too wide", "[##########|#####|#####|#####]", "1234567.891\r\n-1234.56\r\n12345\r\nabcdefg\r\n",
+       "[**********|*****|12345|*****]", stars},
+      {"stars: codes pass, the rest to its width", "[#####|****]", "@B@123456\r\nJonathan\r\n", "[@B@*****|Jona]",
+       stars},
   };
   for (const Case& c : cases) EXPECT_EQ(Merge(c.templ, c.data, c.tweak), c.expected) << c.name;
 }

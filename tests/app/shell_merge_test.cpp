@@ -1,0 +1,211 @@
+// Merges from the shell: files named on the command line, options in the GNU
+// style, standard input and output, checks, strict data, and what a batch
+// run does with a failure. The real binary, without a terminal.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/log_lines.h"
+#include "support/temp_drive.h"
+#include "tamlet_process.h"
+
+namespace {
+
+using app_testing::RunTamlet;
+
+class ShellMergeTest : public testing_support::DriveTest {
+ protected:
+  void SetUp() override {
+    drive_.Write("WORK/label.txt", "Dear *****, you owe ####.\r\n");
+    drive_.Write("WORK/addresses.csv", "Smith,42\r\n");
+  }
+
+  // In C:\WORK, which is also the program directory (TAMLET is unset).
+  app_testing::ProcessResult Run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
+                                 const std::vector<std::string>& env = {}) {
+    return RunTamlet(arguments, drive_.Host("WORK"), env, input);
+  }
+
+  std::vector<std::string> Files(const std::string& relative) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Host(relative))) {
+      names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::vector<std::string> Log() const { return testing_support::LogMessages(drive_.Read("WORK/TAMLET.LOG")); }
+
+  // A job file in C:\WORK: label.txt and addresses.csv into `output`.
+  void AddJob(const std::string& name, const std::string& output, const std::string& more = "") {
+    drive_.Write("WORK/" + name + ".TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\ADDRES~1.CSV\r\n"
+                                          "UseDelimitedFile=TRUE\r\nOutputName=" + output + "\r\n" + more);
+  }
+};
+
+const std::vector<std::string> kSources = {"addresses.csv", "label.txt"};
+
+TEST_F(ShellMergeTest, OptionsNameHostFilesAndWriteNoSettingsOrLog) {
+  const std::string merged = "Dear Smith, you owe   42.\r\n";
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"-t", "label.txt", "-d", "addresses.csv", "-o", "out file.txt", "-s", "UseDelimitedFile=TRUE"},
+           {"--template", "label.txt", "--data=addresses.csv", "--output=out file.txt", "--set=UseDelimitedFile=TRUE"},
+           {"-tlabel.txt", "-daddresses.csv", "-oout file.txt", "-sUseDelimitedFile=TRUE"},
+       }) {
+    const auto result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    // Under exactly that host name; no TAMLET.INI, no TAMLET.LOG.
+    EXPECT_EQ(Files("WORK"), (std::vector<std::string>{"addresses.csv", "label.txt", "out file.txt"}));
+    EXPECT_EQ(drive_.Read("WORK/out file.txt"), merged);
+    std::filesystem::remove(drive_.Host("WORK/out file.txt"));
+  }
+
+  // Standard input and output; --log writes the log, and only the log.
+  drive_.Write("data.csv", "Jones,7\r\n");
+  auto result = Run({"-t", "label.txt", "-d", "-", "-o", "-", "-s", "UseDelimitedFile=TRUE", "--log"},
+                    drive_.Host("data.csv"));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Dear Jones, you owe    7.\r\n");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Tamlet Process Started.", "Tamlet Process Completed."}));
+  EXPECT_FALSE(drive_.Exists("WORK/TAMLET.INI"));
+
+  // Host paths that no drive reaches.
+  drive_.Write("outside/t.txt", "[##]");
+  drive_.Write("outside/d.txt", "5\r\n");
+  result = Run({"-t", "../outside/t.txt", "-d", "../outside/d.txt", "-o", "../outside/New Name.txt"}, "/dev/null",
+               {"DOS_DRIVES=C=" + drive_.Host("WORK")});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(drive_.Read("outside/New Name.txt"), "[ 5]");
+}
+
+TEST_F(ShellMergeTest, OptionsOverrideWhatEachJobSays) {
+  AddJob("JOB1", "C:\\WORK\\JOB1.OUT");
+  drive_.Write("other.csv", "Brown,1234567\r\n");
+  const auto result = Run({"job1", "-d", "../other.csv", "-s", "NumberOverflow=STARS", "-s", "PadCharacter=."});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(drive_.Read("WORK/JOB1.OUT"), "Dear Brown, you owe ****.\r\n");
+}
+
+TEST_F(ShellMergeTest, SetValuesAreTakenWhole) {
+  const auto result = Run({"-t", "label.txt", "-d", "addresses.csv", "-o", "-", "--set", "PreFileCode=\x1B(s 3B x",
+                           "-s", "PostFileCode=\x0C", "--set=UseDelimitedFile=TRUE"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "\x1B(s 3B xDear Smith, you owe   42.\r\n\r\n\x0C");
+}
+
+TEST_F(ShellMergeTest, BadCommandLinesAreRefusedBeforeAnythingRuns) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"-o"}, "tamlet: option '-o' needs a value"},
+      {{"-t", "label.txt", "--data"}, "tamlet: option '--data' needs a value"},
+      {{"--log=yes"}, "tamlet: option '--log' takes no value"},
+      {{"-s", "NoSuchKey=1", "-t", "label.txt"}, "tamlet: unknown job key 'NoSuchKey' in --set"},
+      {{"-s", "JobFileName=X", "-t", "label.txt"}, "tamlet: unknown job key 'JobFileName' in --set"},
+      {{"-s", "PadCharacter"}, "tamlet: '--set PadCharacter' is not KEY=VALUE"},
+      {{"-t", "-", "-d", "-", "-o", "x.out"}, "tamlet: the template and the data cannot both be standard input"},
+      {{"--dos-name"}, "tamlet: option '--dos-name' needs a name"},
+      {{"-q", "job1"}, "tamlet: unknown option '-q'"},
+  };
+  for (const Case& c : cases) {
+    const auto result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.firstLine;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine);
+    EXPECT_EQ(Files("WORK"), kSources) << c.firstLine;
+  }
+}
+
+TEST_F(ShellMergeTest, SameFileRulesHoldForNamedFiles) {
+  const auto result = Run({"-t", "label.txt", "-d", "addresses.csv", "-o", "./label.txt"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("is the same as the background file!"), std::string::npos) << result.err;
+  EXPECT_EQ(drive_.Read("WORK/label.txt"), "Dear *****, you owe ####.\r\n");
+  EXPECT_EQ(Files("WORK"), kSources);
+}
+
+TEST_F(ShellMergeTest, DoubleDashEndsTheOptions) {
+  drive_.Write("WORK/-X.TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\ADDRES~1.CSV\r\n"
+                               "OutputName=C:\\WORK\\X.OUT\r\n");
+  const auto result = Run({"--", "-x"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(drive_.Read("WORK/X.OUT"), "Dear Smith, you owe     .\r\n");
+}
+
+// A runtime error is logged; with -k it ends its job only, and the run ends
+// with the first failure's code.
+TEST_F(ShellMergeTest, RuntimeErrorsAreLoggedAndKeepGoingRunsTheRest) {
+  AddJob("JOB1", "C:\\NODIR\\JOB1.OUT");
+  AddJob("JOB2", "C:\\WORK\\JOB2.OUT");
+  drive_.Write("WORK/TAMLET.INI", "[OPTIONS]\r\n");
+  const std::string failure = "Runtime error 3: path not found (C:\\NODIR\\JOB1.OUT)";
+  auto result = Run({"job1", "job2"});
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_FALSE(drive_.Exists("WORK/JOB2.OUT"));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Tamlet Process Started.", failure}));
+
+  std::filesystem::remove(drive_.Host("WORK/TAMLET.LOG"));
+  result = Run({"-k", "job1", "job2", "gone"});
+  EXPECT_EQ(result.exitCode, 3) << result.err;
+  EXPECT_EQ(drive_.Read("WORK/JOB2.OUT"), "Dear Smith, you owe   42.\r\n");
+  EXPECT_EQ(result.err, "tamlet: skipped C:\\WORK\\JOB1.TML: " + failure + "\n" +
+                            "tamlet: skipped C:\\WORK\\GONE.TML: the job file does not exist\n");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Tamlet Process Started.", failure, "Tamlet Process Started.",
+                                             "Tamlet Process Completed.",
+                                             "Command line filename does not exist: C:\\WORK\\GONE.TML"}));
+  // The first failure decides.
+  EXPECT_EQ(Run({"--keep-going", "gone", "job1"}).exitCode, 2);
+}
+
+TEST_F(ShellMergeTest, DosAndHostNamesOfAFile) {
+  drive_.Write("WORK/monthlyletters.tml", "");
+  auto result = Run({"--dos-name", "monthlyletters.tml", "label.txt"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const std::string shortName = result.out.substr(0, result.out.find('\n'));
+  EXPECT_EQ(shortName.rfind("C:\\WORK\\", 0), 0u) << shortName;
+  EXPECT_EQ(result.out.substr(shortName.size() + 1), "C:\\WORK\\LABEL.TXT\n");
+  result = Run({"--host-name", shortName, "c:\\work\\label.txt"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, drive_.Host("WORK/monthlyletters.tml") + "\n" + drive_.Host("WORK/label.txt") + "\n");
+
+  // None, or no drive.
+  result = Run({"--dos-name", "missing.txt", "/"}, "/dev/null", {"DOS_DRIVES=C=" + drive_.Host("WORK")});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "tamlet: missing.txt: it names no single file\ntamlet: /: no drive reaches it\n");
+  EXPECT_EQ(Run({"--host-name", "C:\\WORK\\NONE.TXT"}).exitCode, 1);
+
+  // A job the host holds under another DOS name says that name.
+  result = Run({"monthlyletters.tml"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "tamlet: skipped C:\\WORK\\MONTHLYL.TML: the job file does not exist "
+                        "(monthlyletters.tml is " + shortName + ")\n");
+}
+
+// --check runs every check and writes nothing.
+TEST_F(ShellMergeTest, CheckWritesNothing) {
+  AddJob("GOOD", "C:\\WORK\\GOOD.OUT");
+  AddJob("NODIR", "C:\\NODIR\\X.OUT");
+  AddJob("SAME", "C:\\WORK\\LABEL.TXT");
+  auto result = Run({"--check", "good"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  result = Run({"--check", "good", "nodir", "same", "gone"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err,
+            "tamlet: skipped C:\\WORK\\NODIR.TML: The output file C:\\NODIR\\X.OUT cannot be created: path not found\n"
+            "tamlet: skipped C:\\WORK\\SAME.TML: The output file C:\\WORK\\LABEL.TXT is the same as the background "
+            "file!\n"
+            "tamlet: skipped C:\\WORK\\GONE.TML: the job file does not exist\n");
+  EXPECT_EQ(Files("WORK"), (std::vector<std::string>{"GOOD.TML", "NODIR.TML", "SAME.TML", "addresses.csv",
+                                                     "label.txt"}));
+  EXPECT_FALSE(drive_.Exists("NODIR"));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 # with its min and max.
 #
 #   plain template (no markers)   tamlet / cat               target <= 1.15
+#   the same over an old output   tamlet / cat over its file  target <= 1.15
 #                                 C reference / cat          for scale
 #   dense template                tamlet / C reference merge  target <= 1.25
 #   dense template, three fields  gawk / tamlet               target >= 12
@@ -70,8 +71,11 @@ export DOS_DRIVES="C=$dir" TAMLET='C:\'
 sed -i 's/^UseActivityLog=TRUE/UseActivityLog=FALSE/' TAMLET.INI
 cat PLAIN.BBS DENSE.BBS SMALL.BBS DATA.TXT > /dev/null  # into the page cache
 
-# Each prints "NS KB" for one run with a fresh output.
+# Each prints "NS KB" for one run with a fresh output; the "over" ones
+# write over the output of the run before (tamlet replaces it, cat truncates it).
 run() { rm -f "$1"; shift; ./walltime "$@"; }
+over_tamlet() { ./walltime "$tamlet" PLAIN; }
+over_cat() { ./walltime -o CAT.OUT cat PLAIN.BBS; }
 plain_tamlet() { run PLAIN.OUT "$tamlet" PLAIN; }
 plain_cat() { run CAT.OUT -o CAT.OUT cat PLAIN.BBS; }
 plain_ref() { run REF.OUT -o REF.OUT ./ref-merge PLAIN.BBS EMPTY.TXT; }
@@ -124,6 +128,7 @@ echo "Running $pairs pairs per comparison, each order alternated ..."
 echo
 compare "plain ${size_mb} MB:  tamlet / cat" "$pairs" plain_tamlet plain_cat le 1.15
 cmp -s PLAIN.BBS PLAIN.OUT || { echo "run-bench: tamlet changed the plain template" >&2; exit 1; }
+compare "plain ${size_mb} MB over the old output:  tamlet / cat" "$pairs" over_tamlet over_cat le 1.15
 # cat copies inside the kernel (copy_file_range); a merge must read the bytes
 # to find markers. What careful C does with the same template:
 compare "plain ${size_mb} MB:  C reference / cat" "$pairs" plain_ref plain_cat info 0

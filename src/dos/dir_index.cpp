@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -18,23 +19,39 @@ namespace dos {
 
 namespace {
 
-// FNV-1a, 32 bits, over the host name's bytes. Saved job files hold short
-// names made from it: it must never change.
-uint32_t NameHash(const std::string& s) {
-  uint32_t hash = 2166136261u;
-  for (unsigned char c : s) {
-    hash ^= c;
-    hash *= 16777619u;
-  }
-  return hash;
+constexpr uint64_t kDigitRange = 60466176;  // 36^5: five digits of 0-9 and A-Z
+constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+enum : uint8_t { kPlain = 1, kGone = 2, kActive = 4, kDot = 8 };
+
+// Every bit of the result depends on every bit of `x`, so that no slice of
+// a hash can repeat because another slice did.
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  x *= 0xC4CEB9FE1A85EC53ull;
+  x ^= x >> 33;
+  return x;
 }
 
-// The two characters and up to three of extension a hashed name is made
-// of, padded with NUL (which no name holds).
-struct ShortPartsOf {
-  char base[2] = {};
-  char ext[3] = {};
-};
+// 64-bit FNV-1a over the bytes, mixed. Saved job files hold short names
+// made from it: it must never change.
+uint64_t NameHash(std::string_view s) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : s) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return Mix(hash);
+}
+
+// The five digits of form `form` (1-9) of a host name of hash `hash`.
+uint64_t FormDigits(uint64_t hash, int form) {
+  return Mix(hash ^ (static_cast<uint64_t>(form) * 0x9E3779B97F4A7C15ull)) % kDigitRange;
+}
+
+bool IsDotName(std::string_view name) { return !name.empty() && name[0] == '.'; }
 
 char ShortChar(char c) {
   const unsigned char up = UpCase(static_cast<unsigned char>(c));
@@ -42,41 +59,78 @@ char ShortChar(char c) {
 }
 
 // From the name with blanks, leading dots and inner dots removed, upper
-// case, the characters DOS refuses made '_'; "_" when nothing is left. The
-// extension is what follows the last dot.
-ShortPartsOf ShortParts(std::string_view cp437) {
-  ShortPartsOf parts;
+// case, the characters DOS refuses made '_': its first character ('_' when
+// nothing is left) and the first three of what follows the last dot.
+void ShortParts(std::string_view cp437, IndexEntry* e) {
   size_t start = 0;
   while (start < cp437.size() && (cp437[start] == '.' || cp437[start] == ' ')) ++start;
   size_t lastDot = cp437.rfind('.');
   if (lastDot != std::string_view::npos && lastDot < start) lastDot = std::string_view::npos;
-  size_t taken = 0;
-  for (size_t i = start; i < cp437.size() && i < lastDot && taken < 2; ++i) {
-    if (cp437[i] != '.' && cp437[i] != ' ') parts.base[taken++] = ShortChar(cp437[i]);
-  }
-  if (taken == 0) parts.base[0] = '_';
-  if (lastDot != std::string_view::npos) {
-    taken = 0;
-    for (size_t i = lastDot + 1; i < cp437.size() && taken < 3; ++i) {
-      if (cp437[i] != ' ') parts.ext[taken++] = ShortChar(cp437[i]);
+  e->lead = '_';
+  for (size_t i = start; i < cp437.size() && i < lastDot; ++i) {
+    if (cp437[i] != '.' && cp437[i] != ' ') {
+      e->lead = ShortChar(cp437[i]);
+      break;
     }
   }
-  return parts;
+  if (lastDot == std::string_view::npos) return;
+  size_t taken = 0;
+  for (size_t i = lastDot + 1; i < cp437.size() && taken < 3; ++i) {
+    if (cp437[i] != ' ') e->ext[taken++] = ShortChar(cp437[i]);
+  }
+}
+
+bool IsAscii(std::string_view s) {
+  for (unsigned char c : s) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+// The code page 437 form of a host name; false where a character has none.
+bool Cp437Of(std::string_view host, std::string* cp437) {
+  if (IsAscii(host)) {
+    cp437->assign(host);
+    return true;
+  }
+  return Utf8TextToCp437Exact(std::string(host), cp437);
+}
+
+// The forms of one host name, and its plain name when it has one.
+IndexEntry MakeEntry(std::string_view host, std::string* plain) {
+  IndexEntry e;
+  e.hash = NameHash(host);
+  plain->clear();
+  if (IsDotName(host)) {
+    e.flags = kPlain | kDot;
+    *plain = UpperCase(Utf8TextToCp437(std::string(host)));
+    return e;
+  }
+  std::string cp437;
+  const bool exact = Cp437Of(host, &cp437);
+  // A host file "nul.txt" is reached by its hashed name: "NUL.TXT" is the device.
+  if (exact && IsValid83(cp437) && !IsDeviceName(cp437)) {
+    e.flags = kPlain;
+    *plain = UpperCase(cp437);
+  }
+  ShortParts(cp437, &e);
+  return e;
 }
 
 HashedKey Byte(char c, int at) { return static_cast<HashedKey>(static_cast<unsigned char>(c)) << (8 * at); }
 
-// Bytes 0-1 the characters, 2-4 the extension, 5-6 the digits, 7 the form digit.
-HashedKey MakeKey(const ShortPartsOf& parts, uint16_t digits, char form) {
-  HashedKey key = Byte(parts.base[0], 0) | static_cast<HashedKey>(digits) << 40 | Byte(form, 7);
-  key |= Byte(parts.base[1], 1);
-  for (int i = 0; i < 3; ++i) key |= Byte(parts.ext[i], 2 + i);
+// Byte 0 the lead character, 1-3 the extension, bits 32-57 the digits, 58-61 the form.
+HashedKey MakeKey(char lead, const char ext[3], uint64_t digits, int form) {
+  HashedKey key = Byte(lead, 0) | digits << 32 | static_cast<HashedKey>(form) << 58;
+  for (int i = 0; i < 3; ++i) key |= Byte(ext[i], 1 + i);
   return key;
 }
 
-int HexValue(char c) {
+int FormOf(HashedKey key) { return static_cast<int>((key >> 58) & 0xF); }
+
+int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
   return -1;
 }
 
@@ -84,37 +138,18 @@ int HexValue(char c) {
 HashedKey ParseHashed(std::string_view name) {
   const size_t dot = name.find('.');
   const size_t baseSize = dot == std::string_view::npos ? name.size() : dot;
-  if (baseSize != 7 && baseSize != 8) return 0;
+  if (baseSize != 8 || name[6] != '~' || name[7] < '1' || name[7] > '9' || name[0] == '\0') return 0;
   const std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
   if (ext.size() > 3 || ext.find('\0') != std::string_view::npos) return 0;
-  const size_t chars = baseSize - 6;
-  const char form = name[chars + 5];
-  if (name[chars + 4] != '~' || form < '1' || form > '9' || name[0] == '\0' || name[chars - 1] == '\0') return 0;
-  unsigned digits = 0;
-  for (size_t i = chars; i < chars + 4; ++i) {
-    const int value = HexValue(name[i]);
+  uint64_t digits = 0;
+  for (size_t i = 1; i < 6; ++i) {
+    const int value = DigitValue(name[i]);
     if (value < 0) return 0;
-    digits = digits << 4 | static_cast<unsigned>(value);
+    digits = digits * 36 + static_cast<uint64_t>(value);
   }
-  ShortPartsOf parts;
-  parts.base[0] = name[0];
-  if (chars == 2) parts.base[1] = name[1];
-  for (size_t i = 0; i < ext.size(); ++i) parts.ext[i] = ext[i];
-  return MakeKey(parts, static_cast<uint16_t>(digits), form);
-}
-
-std::vector<std::string> ReadNames(const std::string& hostDir, bool* ok) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(hostDir.c_str());
-  *ok = dir != nullptr;
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-      names.emplace_back(entry->d_name);
-    }
-  }
-  closedir(dir);
-  return names;
+  char extension[3] = {};
+  for (size_t i = 0; i < ext.size(); ++i) extension[i] = ext[i];
+  return MakeKey(name[0], extension, digits, name[7] - '0');
 }
 
 bool SameTime(const struct timespec& a, const struct timespec& b) {
@@ -177,194 +212,370 @@ void NoteChange(const std::string& dir, const struct stat* before, Change change
 
 std::string HashedText(HashedKey key) {
   auto byte = [key](int at) { return static_cast<char>((key >> (8 * at)) & 0xFF); };
-  char digits[5];
-  std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>((key >> 40) & 0xFFFF));
   std::string text(1, byte(0));
-  if (byte(1) != 0) text += byte(1);
-  text += digits;
+  uint64_t digits = (key >> 32) & 0x3FFFFFF;
+  char five[5];
+  for (int i = 4; i >= 0; --i) {
+    five[i] = kDigits[digits % 36];
+    digits /= 36;
+  }
+  text.append(five, 5);
   text += '~';
-  text += byte(7);
-  if (byte(2) != 0) {
+  text += static_cast<char>('0' + FormOf(key));
+  if (byte(1) != 0) {
     text += '.';
-    for (int at = 2; at <= 4 && byte(at) != 0; ++at) text += byte(at);
+    for (int at = 1; at <= 3 && byte(at) != 0; ++at) text += byte(at);
   }
   return text;
 }
 
-IndexEntry EntryForms(std::string hostName) {
-  IndexEntry entry;
-  entry.host = std::move(hostName);
-  const std::string& host = entry.host;
-  if (!host.empty() && host[0] == '.') {
-    entry.plain = UpperCase(Utf8TextToCp437(host));
-    return entry;
-  }
-  bool ascii = true;
-  for (unsigned char c : host) ascii = ascii && c < 0x80;
-  std::string converted;
-  const bool exact = ascii || Utf8TextToCp437Exact(host, &converted);
-  const std::string& cp437 = ascii ? host : converted;
-  // A host file "nul.txt" is reached by its hashed name: "NUL.TXT" is the device.
-  if (exact && IsValid83(cp437) && !IsDeviceName(cp437)) entry.plain = UpperCase(cp437);
-  const ShortPartsOf parts = ShortParts(cp437);
-  const uint32_t hash = NameHash(host);
-  entry.hashed[0] = MakeKey(parts, static_cast<uint16_t>(hash & 0xFFFF), '1');
-  entry.hashed[1] = MakeKey(parts, static_cast<uint16_t>(hash >> 16), '2');
-  // An 8.3 name that happens to look like its own hashed form claims it once.
-  const HashedKey plainKey = ParseHashed(entry.plain);
-  for (HashedKey& key : entry.hashed) {
-    if (key == plainKey) key = 0;
-  }
-  return entry;
+NameForms FormsOf(std::string_view hostName) {
+  NameForms forms;
+  const IndexEntry e = MakeEntry(hostName, &forms.plain);
+  if ((e.flags & kDot) == 0) forms.first = HashedForm(hostName, 1);
+  return forms;
 }
 
-// `text` a plain name (in the table of hashed names when it has their
-// form), or "" and the key of a hashed one. With `make`, made when missing.
-Claim* DirectoryIndex::ClaimOn(const std::string& text, HashedKey key, bool make) const {
-  if (!text.empty()) key = ParseHashed(text);
-  if (key != 0) return hashedClaims_.Find(key, [](int) { return true; }, make);
-  const auto named = [this, &text](int first) { return entries_[static_cast<size_t>(first)].plain == text; };
-  return plainClaims_.Find(std::hash<std::string>{}(text), named, make);
+std::string HashedForm(std::string_view hostName, int form) {
+  std::string plain;
+  const IndexEntry e = MakeEntry(hostName, &plain);
+  return HashedText(MakeKey(e.lead, e.ext, FormDigits(e.hash, form), form));
 }
 
-void DirectoryIndex::AddClaim(const std::string& text, HashedKey key, int i) const {
-  if (text.empty() && key == 0) return;
-  Claim* claim = ClaimOn(text, key, true);
-  if (claim->count++ == 0) claim->first = i;
+bool DirectoryIndex::Gone(int i) const { return (entries_[static_cast<size_t>(i)].flags & kGone) != 0; }
+
+std::string_view DirectoryIndex::HostName(int i) const {
+  const IndexEntry& e = entries_[static_cast<size_t>(i)];
+  return std::string_view(names_).substr(e.at, e.size);
 }
 
-void DirectoryIndex::DropClaim(const std::string& text, HashedKey key, int i) {
-  if (!claimsMade_ || (text.empty() && key == 0)) return;
-  Claim* claim = ClaimOn(text, key, false);
-  if (claim == nullptr) return;
-  if (--claim->count == 0) {
-    claim->first = kNone;
-    return;
+size_t DirectoryIndex::Bytes() const {
+  return names_.capacity() + entries_.capacity() * sizeof(IndexEntry) + plainClaims_.Bytes() +
+         hashedClaims_.Bytes() + byHost_.Bytes() + extras_.size() * (sizeof(Claim) + 32);
+}
+
+void DirectoryIndex::Clear() {
+  names_.clear();
+  entries_.clear();
+  plainClaims_.Clear();
+  hashedClaims_.Clear();
+  claimsMade_ = false;
+  scans_ = 0;
+  byHost_.Clear();
+  byHostMade_ = false;
+  extras_.clear();
+  ++version_;
+}
+
+void DirectoryIndex::Append(std::string_view hostName) {
+  std::string plain;
+  IndexEntry e = MakeEntry(hostName, &plain);
+  e.at = static_cast<uint32_t>(names_.size());
+  e.size = static_cast<uint16_t>(hostName.size());
+  names_.append(hostName);
+  entries_.push_back(e);
+}
+
+bool DirectoryIndex::Read(const std::string& hostDir) {
+  Clear();
+  DIR* dir = opendir(hostDir.c_str());
+  if (dir == nullptr) return false;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name);
   }
-  if (claim->first != i) return;
-  if (!text.empty()) key = ParseHashed(text);
+  closedir(dir);
+  // Read once and kept: no room left over for growth that may never come.
+  names_.shrink_to_fit();
+  entries_.shrink_to_fit();
+  return true;
+}
+
+void DirectoryIndex::Build(const std::vector<std::string>& hostNames) {
+  Clear();
+  entries_.reserve(hostNames.size());
+  for (const std::string& name : hostNames) Append(name);
+}
+
+std::string DirectoryIndex::PlainOf(int i) const {
+  const std::string_view host = HostName(i);
+  if ((entries_[static_cast<size_t>(i)].flags & kDot) != 0) return UpperCase(Utf8TextToCp437(std::string(host)));
+  std::string cp437;
+  (void)Cp437Of(host, &cp437);  // a plain name has an exact form
+  return UpperCase(cp437);
+}
+
+// Whether entry `i`'s plain name is `text`, without making it where the host name is ASCII.
+bool DirectoryIndex::PlainIs(int i, const std::string& text) const {
+  const std::string_view host = HostName(i);
+  if (!IsAscii(host)) return PlainOf(i) == text;
+  if (host.size() != text.size()) return false;
+  for (size_t k = 0; k < host.size(); ++k) {
+    if (UpCase(static_cast<unsigned char>(host[k])) != static_cast<unsigned char>(text[k])) return false;
+  }
+  return true;
+}
+
+HashedKey DirectoryIndex::FormKey(int i, int form) const {
+  const IndexEntry& e = entries_[static_cast<size_t>(i)];
+  return MakeKey(e.lead, e.ext, FormDigits(e.hash, form), form);
+}
+
+bool DirectoryIndex::ShouldTakeHashedForms(int i) const {
+  const uint8_t flags = entries_[static_cast<size_t>(i)].flags;
+  if ((flags & (kGone | kDot)) != 0) return false;
+  if ((flags & kPlain) == 0) return true;
+  // A plain name answers to itself alone, unless a case twin shares it.
+  const Claim* claim = PlainClaim(PlainOf(i));
+  return claim != nullptr && claim->count > 1;
+}
+
+const Claim* DirectoryIndex::PlainClaim(const std::string& text) const {
+  return plainClaims_.Find(NameHash(text), [&](const Claim& c) { return PlainIs(c.first, text); });
+}
+
+Claim* DirectoryIndex::FindPlainClaim(const std::string& text, bool make) const {
+  const auto keyOf = [this](const Claim& c) { return NameHash(PlainOf(c.first)); };
+  return plainClaims_.Find(NameHash(text), [&](const Claim& c) { return PlainIs(c.first, text); }, make, 0, keyOf);
+}
+
+Claim* DirectoryIndex::FindHashedClaim(HashedKey key, bool make) const {
+  const int form = FormOf(key);
+  const auto same = [&](const Claim& c) { return c.which == form && FormKey(c.first, form) == key; };
+  const auto keyOf = [this](const Claim& c) { return Mix(FormKey(c.first, c.which)); };
+  return hashedClaims_.Find(Mix(key), same, make, static_cast<uint8_t>(form), keyOf);
+}
+
+const Claim* DirectoryIndex::HashedClaim(HashedKey key) const { return FindHashedClaim(key, false); }
+
+// The first claimant other than `i` of a claim that `i` leaves.
+void DirectoryIndex::Reassign(Claim* claim, int i, const std::function<bool(int)>& claims) const {
   for (size_t j = 0; j < entries_.size(); ++j) {
-    const IndexEntry& e = entries_[j];
-    if (e.gone) continue;
-    const bool claims = key != 0 ? e.hashed[0] == key || e.hashed[1] == key || ParseHashed(e.plain) == key
-                                 : e.plain == text;
-    if (claims) {
-      claim->first = static_cast<int>(j);
+    if (static_cast<int>(j) != i && (entries_[j].flags & kGone) == 0 && claims(static_cast<int>(j))) {
+      claim->first = static_cast<int32_t>(j);
       return;
     }
   }
 }
 
-bool DirectoryIndex::Owns(const std::string& text, HashedKey key, int i) const {
-  MakeClaims();
-  const Claim* claim = ClaimOn(text, key, false);
-  return claim != nullptr && claim->count == 1 && claim->first == i;
+void DirectoryIndex::AddHashedClaims(int i) const {
+  for (int form = 1; form <= kCommonForms; ++form) {
+    Claim* claim = FindHashedClaim(FormKey(i, form), true);
+    if (claim->count++ == 0) claim->first = i;
+  }
+  entries_[static_cast<size_t>(i)].flags |= kActive;
+}
+
+void DirectoryIndex::DropHashedClaims(int i) {
+  IndexEntry& e = entries_[static_cast<size_t>(i)];
+  if ((e.flags & kActive) == 0) return;
+  e.flags &= static_cast<uint8_t>(~kActive);
+  for (int form = 1; form <= kCommonForms; ++form) {
+    const HashedKey key = FormKey(i, form);
+    Claim* claim = FindHashedClaim(key, false);
+    if (claim == nullptr) continue;
+    if (--claim->count == 0) {
+      claim->first = kNone;
+    } else if (claim->first == i) {
+      Reassign(claim, i, [&](int j) { return (entries_[static_cast<size_t>(j)].flags & kActive) != 0 && FormKey(j, form) == key; });
+    }
+  }
+}
+
+bool DirectoryIndex::OwnsHashed(HashedKey key, int i) const {
+  const Claim* claim = HashedClaim(key);
+  // A host name that is this very name keeps it.
+  return claim != nullptr && claim->count == 1 && claim->first == i && PlainClaim(HashedText(key)) == nullptr;
 }
 
 void DirectoryIndex::IndexHostNames() const {
   if (byHostMade_) return;
-  byHost_.reserve(entries_.size());
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].gone) byHost_.emplace(entries_[i].host, static_cast<int>(i));
+  const auto keyOf = [this](const Claim& c) { return entries_[static_cast<size_t>(c.first)].hash; };
+  byHost_.Reserve(entries_.size(), keyOf);
+  for (size_t j = 0; j < entries_.size(); ++j) {
+    if ((entries_[j].flags & kGone) != 0) continue;
+    const int i = static_cast<int>(j);
+    const std::string_view host = HostName(i);
+    Claim* claim = byHost_.Find(entries_[j].hash, [&](const Claim& c) { return HostName(c.first) == host; }, true, 0, keyOf);
+    claim->first = i;
+    claim->count = 1;
   }
   byHostMade_ = true;
 }
 
 void DirectoryIndex::MakeClaims() const {
   if (claimsMade_) return;
-  plainClaims_.Reserve(entries_.size());
-  hashedClaims_.Reserve(entries_.size() * 2);
+  size_t plain = 0;
+  for (const IndexEntry& e : entries_) plain += (e.flags & (kPlain | kGone)) == kPlain;
+  plainClaims_.Reserve(plain, [this](const Claim& c) { return NameHash(PlainOf(c.first)); });
+  hashedClaims_.Reserve(2 * (entries_.size() - plain),
+                        [this](const Claim& c) { return Mix(FormKey(c.first, c.which)); });
   for (size_t j = 0; j < entries_.size(); ++j) {
-    const IndexEntry& e = entries_[j];
-    if (e.gone) continue;
-    const int i = static_cast<int>(j);
-    AddClaim(e.plain, 0, i);
-    AddClaim("", e.hashed[0], i);
-    AddClaim("", e.hashed[1], i);
+    if ((entries_[j].flags & (kPlain | kGone)) != kPlain) continue;
+    Claim* claim = FindPlainClaim(PlainOf(static_cast<int>(j)), true);
+    if (claim->count++ == 0) claim->first = static_cast<int32_t>(j);
   }
   claimsMade_ = true;
+  for (size_t j = 0; j < entries_.size(); ++j) {
+    entries_[j].flags &= static_cast<uint8_t>(~kActive);
+    if (ShouldTakeHashedForms(static_cast<int>(j))) AddHashedClaims(static_cast<int>(j));
+  }
 }
 
-Claim DirectoryIndex::Scan(const std::string& name) const {
+// The further forms: those of every entry that takes hashed forms and owns neither ~1 nor ~2.
+void DirectoryIndex::MakeExtras() const {
+  if (extrasVersion_ == version_) return;
+  MakeClaims();
+  extras_.clear();
+  for (size_t j = 0; j < entries_.size(); ++j) {
+    const int i = static_cast<int>(j);
+    if ((entries_[j].flags & (kActive | kGone)) != kActive) continue;
+    if (OwnsHashed(FormKey(i, 1), i) || OwnsHashed(FormKey(i, 2), i)) continue;
+    for (int form = kCommonForms + 1; form <= kForms; ++form) {
+      Claim& claim = extras_[FormKey(i, form)];
+      if (claim.count++ == 0) claim.first = i;
+    }
+  }
+  extrasVersion_ = version_;
+}
+
+void DirectoryIndex::Add(std::string_view hostName) {
+  IndexHostNames();
+  if (EntryOf(hostName) != kNone) return;
+  const int i = static_cast<int>(entries_.size());
+  Append(hostName);
+  ++version_;
+  const auto keyOf = [this](const Claim& c) { return entries_[static_cast<size_t>(c.first)].hash; };
+  Claim* host = byHost_.Find(entries_.back().hash, [&](const Claim& c) { return HostName(c.first) == hostName; }, true, 0, keyOf);
+  host->first = i;
+  host->count = 1;
+  if (!claimsMade_) return;
+  const uint8_t flags = entries_.back().flags;
+  if ((flags & kPlain) == 0) {
+    AddHashedClaims(i);
+    return;
+  }
+  Claim* claim = FindPlainClaim(PlainOf(i), true);
+  if (claim->count++ == 0) claim->first = i;
+  const int count = claim->count;
+  const int other = claim->first;
+  if ((flags & kDot) != 0 || count < 2) return;
+  // A case twin has come: both now need names of their own.
+  if (count == 2 && (entries_[static_cast<size_t>(other)].flags & kActive) == 0) AddHashedClaims(other);
+  AddHashedClaims(i);
+}
+
+void DirectoryIndex::Remove(std::string_view hostName) {
+  IndexHostNames();
+  const int i = EntryOf(hostName);
+  if (i == kNone) return;
+  Claim* host = byHost_.Find(entries_[static_cast<size_t>(i)].hash, [&](const Claim& c) { return c.first == i; }, false, 0,
+                             [](const Claim&) { return uint64_t{0}; });
+  if (host != nullptr) host->count = 0;
+  IndexEntry& e = entries_[static_cast<size_t>(i)];
+  e.flags |= kGone;
+  ++version_;
+  if (!claimsMade_) return;
+  DropHashedClaims(i);
+  if ((e.flags & kPlain) == 0) return;
+  const std::string text = PlainOf(i);
+  Claim* claim = FindPlainClaim(text, false);
+  if (claim == nullptr) return;
+  if (--claim->count == 0) {
+    claim->first = kNone;
+    return;
+  }
+  if (claim->first == i) Reassign(claim, i, [&](int j) { return (entries_[static_cast<size_t>(j)].flags & kPlain) != 0 && PlainIs(j, text); });
+  // The twin left alone has its plain name back, and answers to it only.
+  if (claim->count == 1) DropHashedClaims(claim->first);
+}
+
+Claim DirectoryIndex::ScanPlain(const std::string& name) const {
   Claim claim;
-  const HashedKey key = ParseHashed(name);
   for (size_t j = 0; j < entries_.size() && claim.count < 2; ++j) {
-    const IndexEntry& e = entries_[j];
-    if (e.gone) continue;
-    const bool claims = key != 0 ? e.hashed[0] == key || e.hashed[1] == key || (!e.plain.empty() && e.plain == name)
-                                 : e.plain == name;
-    if (claims && claim.count++ == 0) claim.first = static_cast<int>(j);
+    if ((entries_[j].flags & (kPlain | kGone)) != kPlain || !PlainIs(static_cast<int>(j), name)) continue;
+    if (claim.count++ == 0) claim.first = static_cast<int32_t>(j);
   }
   return claim;
 }
 
-void DirectoryIndex::Build(std::vector<std::string> hostNames) {
-  entries_.clear();
-  plainClaims_.Clear();
-  hashedClaims_.Clear();
-  claimsMade_ = false;
-  scans_ = 0;
-  byHost_.clear();
-  byHostMade_ = false;
-  entries_.reserve(hostNames.size());
-  for (std::string& name : hostNames) entries_.push_back(EntryForms(std::move(name)));
-}
-
-void DirectoryIndex::Add(const std::string& hostName) {
-  IndexHostNames();
-  if (byHost_.count(hostName) != 0) return;
-  const int i = static_cast<int>(entries_.size());
-  entries_.push_back(EntryForms(hostName));
-  byHost_.emplace(hostName, i);
-  if (!claimsMade_) return;
-  const IndexEntry& e = entries_.back();
-  AddClaim(e.plain, 0, i);
-  AddClaim("", e.hashed[0], i);
-  AddClaim("", e.hashed[1], i);
-}
-
-void DirectoryIndex::Remove(const std::string& hostName) {
-  IndexHostNames();
-  auto it = byHost_.find(hostName);
-  if (it == byHost_.end()) return;
-  const int i = it->second;
-  byHost_.erase(it);
-  IndexEntry& e = entries_[static_cast<size_t>(i)];
-  e.gone = true;
-  DropClaim(e.plain, 0, i);
-  DropClaim("", e.hashed[0], i);
-  DropClaim("", e.hashed[1], i);
-}
-
 int DirectoryIndex::Claimant(const std::string& dosName) const {
-  if (!claimsMade_ && scans_ < 16) {
+  const HashedKey key = ParseHashed(dosName);
+  if (!claimsMade_ && scans_ < 16 && key == 0) {
+    // Only plain names claim a name not of the hashed form.
     ++scans_;
-    const Claim claim = Scan(dosName);
+    const Claim claim = ScanPlain(dosName);
     if (claim.count == 0) return kNone;
     return claim.count > 1 ? kAmbiguous : claim.first;
   }
   MakeClaims();
-  const Claim* claim = ClaimOn(dosName, 0, false);
-  if (claim == nullptr) return kNone;
+  if (const Claim* plain = PlainClaim(dosName)) return plain->count > 1 ? kAmbiguous : plain->first;
+  if (key == 0) return kNone;
+  const Claim* claim = nullptr;
+  if (FormOf(key) <= kCommonForms) {
+    claim = HashedClaim(key);
+  } else {
+    MakeExtras();
+    auto it = extras_.find(key);
+    if (it != extras_.end()) claim = &it->second;
+  }
+  if (claim == nullptr || claim->count == 0) return kNone;
   return claim->count > 1 ? kAmbiguous : claim->first;
 }
 
-int DirectoryIndex::EntryOf(const std::string& hostName) const {
+std::vector<int> DirectoryIndex::Claimants(const std::string& dosName) const {
+  std::vector<int> found;
+  const HashedKey key = ParseHashed(dosName);
+  const int form = FormOf(key);
+  for (int pass = 0; pass < 2 && found.empty(); ++pass) {
+    for (size_t j = 0; j < entries_.size() && found.size() < 2; ++j) {
+      const int i = static_cast<int>(j);
+      const uint8_t flags = entries_[j].flags;
+      if ((flags & kGone) != 0) continue;
+      const bool claims = pass == 0 ? (flags & kPlain) != 0 && PlainIs(i, dosName)
+                                    : key != 0 && FormKey(i, form) == key && TakesForm(i, form);
+      if (claims) found.push_back(i);
+    }
+  }
+  return found;
+}
+
+// Whether entry `i` claims its form `form` now.
+bool DirectoryIndex::TakesForm(int i, int form) const {
+  MakeClaims();
+  if ((entries_[static_cast<size_t>(i)].flags & kActive) == 0) return false;
+  if (form <= kCommonForms) return true;
+  return !OwnsHashed(FormKey(i, 1), i) && !OwnsHashed(FormKey(i, 2), i);
+}
+
+int DirectoryIndex::EntryOf(std::string_view hostName) const {
   IndexHostNames();
-  auto it = byHost_.find(hostName);
-  return it == byHost_.end() ? kNone : it->second;
+  const Claim* claim = byHost_.Find(NameHash(hostName), [&](const Claim& c) { return HostName(c.first) == hostName; });
+  return claim == nullptr ? kNone : claim->first;
 }
 
 std::string DirectoryIndex::ShownName(const std::string& hostDir, int i) const {
   const IndexEntry& e = entries_[static_cast<size_t>(i)];
-  if (e.gone || e.host[0] == '.') return "";
-  if (!e.plain.empty()) {
-    if (Owns(e.plain, 0, i)) return e.plain;
+  if ((e.flags & (kGone | kDot)) != 0) return "";
+  MakeClaims();
+  if ((e.flags & kPlain) != 0) {
+    std::string plain = PlainOf(i);
+    const Claim* claim = PlainClaim(plain);
+    if (claim != nullptr && claim->count == 1) return plain;
     // A directory is reached by its exact host name first (see ToHost), so it keeps that name.
-    if (e.host == Cp437TextToUtf8(e.plain) && IsHostDirectory(JoinHost(hostDir, e.host))) return e.plain;
+    if (HostName(i) == Cp437TextToUtf8(plain) && IsHostDirectory(JoinHost(hostDir, std::string(HostName(i))))) {
+      return plain;
+    }
   }
-  for (HashedKey key : e.hashed) {
-    if (key != 0 && Owns("", key, i)) return HashedText(key);
+  if ((e.flags & kActive) == 0) return "";
+  for (int form = 1; form <= kCommonForms; ++form) {
+    const HashedKey key = FormKey(i, form);
+    if (OwnsHashed(key, i)) return HashedText(key);
+  }
+  MakeExtras();
+  for (int form = kCommonForms + 1; form <= kForms; ++form) {
+    const HashedKey key = FormKey(i, form);
+    auto it = extras_.find(key);
+    if (it != extras_.end() && it->second.count == 1 && it->second.first == i && PlainClaim(HashedText(key)) == nullptr) return HashedText(key);
   }
   return "";
 }
@@ -384,14 +595,11 @@ const DirectoryIndex* IndexOf(const std::string& hostDir, const struct stat* fre
   if (it != Indexes().end() && SameKey(it->second, st) && !it->second.racy) return &it->second;
   struct timespec readAt {};
   clock_gettime(CLOCK_REALTIME, &readAt);
-  bool ok = false;
-  std::vector<std::string> names = ReadNames(hostDir, &ok);
-  if (!ok) {
-    if (it != Indexes().end()) Indexes().erase(it);
+  DirectoryIndex& index = Indexes()[hostDir];
+  if (!index.Read(hostDir)) {
+    Indexes().erase(hostDir);
     return nullptr;
   }
-  DirectoryIndex& index = Indexes()[hostDir];
-  index.Build(std::move(names));
   SetKey(&index, st);
   // A change made elsewhere in the same tick as this read would leave the
   // time as it is: such a read is not trusted past this lookup.

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,20 +14,33 @@
 
 namespace dos {
 
-// A name of the hashed form ("QU8FB4~1.TXT") packed into 64 bits: two
-// characters, four hex digits, the form digit and up to three of extension.
+// A name of the hashed form ("Q3K9ZA~1.TXT") packed into 64 bits: the lead
+// character, up to three of extension, the five digits and the form digit.
 using HashedKey = uint64_t;
 
-// One host entry and the names it may be reached by.
+constexpr int kForms = 9;       // ~1 ... ~9
+constexpr int kCommonForms = 2;  // every entry claims ~1 and ~2; the others only where both are shared
+
+// One host entry, as the index keeps it: its host name lives in the
+// index's arena, its short forms are made from `hash` when asked for.
 struct IndexEntry {
-  std::string host;          // host name (UTF-8)
-  std::string plain;         // its upper-case CP437 form when it is a valid 8.3 name (or a dot name), else ""
-  HashedKey hashed[2] = {};  // its two hashed short names (~1 and ~2); 0 for dot names
-  bool gone = false;         // erased since the directory was read
+  uint64_t hash = 0;  // of the host name's bytes, well mixed
+  uint32_t at = 0;    // where the host name starts in the arena
+  uint16_t size = 0;  // its length in bytes
+  uint8_t flags = 0;  // kPlain, kGone, kActive
+  char lead = 0;      // the first character of its hashed forms
+  char ext[3] = {};   // their extension, padded with NUL
 };
 
-// The forms of one host name.
-IndexEntry EntryForms(std::string hostName);
+// The DOS names of one host name taken alone: its plain 8.3 form ("" when
+// it has none) and its first hashed form.
+struct NameForms {
+  std::string plain;
+  std::string first;
+};
+NameForms FormsOf(std::string_view hostName);
+// Form `form` (1-9) of the hashed short name of a host name.
+std::string HashedForm(std::string_view hostName, int form);
 std::string HashedText(HashedKey key);
 
 class DirectoryIndex {
@@ -33,20 +48,28 @@ class DirectoryIndex {
   static constexpr int kNone = -1;
   static constexpr int kAmbiguous = -2;
 
-  void Build(std::vector<std::string> hostNames);
-  void Add(const std::string& hostName);
-  void Remove(const std::string& hostName);
+  // Reads `hostDir`; false when it cannot be read.
+  bool Read(const std::string& hostDir);
+  void Build(const std::vector<std::string>& hostNames);
+  void Add(std::string_view hostName);
+  void Remove(std::string_view hostName);
 
   // The entry that `dosName` (upper case) names: its index, kNone, or
   // kAmbiguous when two entries claim it.
   int Claimant(const std::string& dosName) const;
+  // Up to two entries that claim `dosName`, the two an ambiguous name is said to be shared by.
+  std::vector<int> Claimants(const std::string& dosName) const;
   // The entry of a host name, or kNone.
-  int EntryOf(const std::string& hostName) const;
-  // The short name entry `i` shows under; "" for dot names and for the rare
-  // entry whose every form is shared.
+  int EntryOf(std::string_view hostName) const;
+  // The short name entry `i` shows under; "" for dot names, gone entries
+  // and an entry whose every form is shared.
   std::string ShownName(const std::string& hostDir, int i) const;
 
-  const std::vector<IndexEntry>& entries() const { return entries_; }
+  size_t size() const { return entries_.size(); }
+  bool Gone(int i) const;
+  std::string_view HostName(int i) const;
+  // What the index holds on the heap, for the memory figures.
+  size_t Bytes() const;
 
   // Validity: the directory as it was when read or last changed by this process.
   dev_t dev = 0;
@@ -56,23 +79,40 @@ class DirectoryIndex {
   struct timespec own {};  // the modification time of this process's last change
 
  private:
-  // Every name lives in one of two tables: those of the hashed form by key, the rest by text.
-  Claim* ClaimOn(const std::string& text, HashedKey key, bool make) const;
-  void AddClaim(const std::string& text, HashedKey key, int i) const;
-  void DropClaim(const std::string& text, HashedKey key, int i);
-  bool Owns(const std::string& text, HashedKey key, int i) const;
-  void IndexHostNames() const;
+  void Clear();
+  void Append(std::string_view hostName);
+  std::string PlainOf(int i) const;
+  bool PlainIs(int i, const std::string& text) const;
+  HashedKey FormKey(int i, int form) const;
+  bool ShouldTakeHashedForms(int i) const;
+  bool TakesForm(int i, int form) const;
+  const Claim* PlainClaim(const std::string& text) const;
+  Claim* FindPlainClaim(const std::string& text, bool make) const;
+  Claim* FindHashedClaim(HashedKey key, bool make) const;
+  const Claim* HashedClaim(HashedKey key) const;
+  void Reassign(Claim* claim, int i, const std::function<bool(int)>& claims) const;
+  void AddHashedClaims(int i) const;
+  void DropHashedClaims(int i);
+  bool OwnsHashed(HashedKey key, int i) const;
   void MakeClaims() const;
-  Claim Scan(const std::string& name) const;
+  void MakeExtras() const;
+  void IndexHostNames() const;
+  Claim ScanPlain(const std::string& name) const;
 
-  std::vector<IndexEntry> entries_;
+  std::string names_;  // every host name, one after the other
+  mutable std::vector<IndexEntry> entries_;
   // Made when first needed: a few lookups are quicker as scans of the entries.
-  mutable ClaimTable plainClaims_;
-  mutable ClaimTable hashedClaims_;
+  mutable ClaimTable plainClaims_;   // plain 8.3 names, by text
+  mutable ClaimTable hashedClaims_;  // the ~1 and ~2 forms of the entries that take hashed forms
   mutable bool claimsMade_ = false;
   mutable int scans_ = 0;
-  mutable std::unordered_map<std::string, int> byHost_;
+  mutable ClaimTable byHost_;  // host names
   mutable bool byHostMade_ = false;
+  // The further forms of the rare entries whose ~1 and ~2 are both shared,
+  // made again after any change.
+  mutable std::unordered_map<HashedKey, Claim> extras_;
+  mutable uint64_t version_ = 0;
+  mutable uint64_t extrasVersion_ = ~uint64_t{0};
 };
 
 // The index of `hostDir`, read again when the directory changed since;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dos/console_text.h"
+#include "dos/replace_host_file.h"
 
 namespace dos {
 
@@ -86,7 +87,10 @@ void RuntimeError(int code, const std::string& dosName) {
   FatalHook hook = fatalHook;
   fatalHook = nullptr;
   if (hook != nullptr) hook();
-  std::fprintf(stderr, "%s\n", ConsoleText(text).c_str());
+  // A replacement cut short leaves the old file, and no half-written one beside it.
+  RemoveUnfinishedTemporaries();
+  std::fprintf(stderr, "%s
+", ConsoleText(text).c_str());
   std::fflush(stderr);
   std::exit(code);
 }
@@ -95,6 +99,7 @@ void EndOnClosedOutput() {
   FatalHook hook = fatalHook;
   fatalHook = nullptr;
   if (hook != nullptr) hook();
+  RemoveUnfinishedTemporaries();
   std::fflush(stderr);
   std::signal(SIGPIPE, SIG_DFL);
   std::raise(SIGPIPE);

@@ -51,8 +51,10 @@ File& File::operator=(File&& other) noexcept {
     host_ = std::move(other.host_);
     writable_ = other.writable_;
     archived_ = other.archived_;
+    locked_ = std::exchange(other.locked_, false);
     target_ = std::exchange(other.target_, {});
     replacing_ = other.replacing_;
+    syncOld_ = other.syncOld_;
     old_ = other.old_;
   }
   return *this;
@@ -102,7 +104,7 @@ int File::Create(const std::string& dosName) { return OpenForWriting(Locate(dosN
 
 int File::Create(const LocatedFile& file) { return OpenForWriting(file, O_TRUNC); }
 
-int File::CreateReplacement(const LocatedFile& file) {
+int File::CreateReplacement(const LocatedFile& file, bool syncOld) {
   if (file.device_ != DeviceKind::kNone || file.IsSpecialNode()) return Create(file);
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.error_ != kOk) return file.error_;
@@ -127,6 +129,7 @@ int File::CreateReplacement(const LocatedFile& file) {
   host_ = std::move(temporary);
   target_ = std::move(target);
   replacing_ = exists;
+  syncOld_ = syncOld;
   old_ = old;
   writable_ = true;
   archived_ = false;
@@ -142,7 +145,7 @@ int File::CreateReplacement(const LocatedFile& file) {
 int File::FinishReplacement(bool keep) {
   const int fd = std::exchange(fd_, -1);
   const std::string target = std::exchange(target_, {});
-  const int err = FinishTemporary(fd, host_, target, keep, replacing_);
+  const int err = FinishTemporary(fd, host_, target, keep, replacing_ && syncOld_);
   if (!keep) return kOk;
   if (err != 0) return ErrorFromErrno(err, true);
   if (replacing_) ForgetDosBits(old_);
@@ -160,8 +163,11 @@ int File::OpenAppend(const std::string& dosName) {
   if (int error = OpenForWriting(Locate(dosName), O_APPEND); error != kOk || device_ != DeviceKind::kNone) return error;
   // Only the lock's holder may look for the mark and cut it: another process
   // may be appending behind it. A file system without locks still appends whole lines.
-  while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  int locked;
+  while ((locked = flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
   }
+  struct stat st;
+  locked_ = locked == 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
   const int error = CutEndOfFileMark();
   if (error != kOk) (void)Close();  // the error answered is the first one
   return error;
@@ -284,7 +290,11 @@ int File::Write(const void* buffer, size_t count) {
   if (!writable_) return kAccessDenied;
   if (device_ == DeviceKind::kNull) return kOk;
   const int fd = device_ == DeviceKind::kConsole ? STDOUT_FILENO : fd_;
+  // Only the lock's holder may cut: no other writer can have appended meanwhile.
+  struct stat before;
+  const bool cutBack = locked_ && fstat(fd, &before) == 0;
   if (int err = WriteAll(fd, buffer, count); err != 0) {
+    if (cutBack && ftruncate(fd, before.st_size) != 0) { /* the write's error is the one answered */ }
     // The rest of a pipeline has all it wants: nothing failed.
     if (err == EPIPE && device_ == DeviceKind::kConsole) EndOnClosedOutput();
     return ErrorFromErrno(err, true);
@@ -378,6 +388,7 @@ int File::Close() {
     return kOk;
   }
   if (!target_.empty()) return FinishReplacement(true);
+  locked_ = false;
   const int fd = std::exchange(fd_, -1);
   if (close(fd) != 0 && errno != EINTR) return ErrorFromErrno(errno, writable_);
   return kOk;

@@ -38,15 +38,18 @@ class File {
   // that until then, and for ever if the writing fails, the old file stays
   // whole. Discard() drops the temporary; so does the destructor. Refused as
   // Create refuses; a device, or a host node that is no regular file, is
-  // opened as by Create.
-  [[nodiscard]] int CreateReplacement(const LocatedFile& file);
+  // opened as by Create. With `syncOld` the replacement of a file that was
+  // there is on the disk before it takes the name; without, it is written
+  // as any new file is (for output that its inputs make again).
+  [[nodiscard]] int CreateReplacement(const LocatedFile& file, bool syncOld = true);
   // Closes; a replacement not yet in place is dropped and the old file kept.
   [[nodiscard]] int Discard();
   // Opens for appending, creating the file when missing. Every write goes to
   // the end of the file as it is then (O_APPEND), and the handle holds an
   // exclusive lock (flock) until it is closed, so that processes sharing the
   // file take turns; an end-of-file mark (Ctrl-Z) in its last 128 bytes is
-  // cut off first.
+  // cut off first. With the lock held, each Write is whole or absent: one
+  // that fails part way cuts the file back to its size before it.
   [[nodiscard]] int OpenAppend(const std::string& dosName);
   [[nodiscard]] int Read(void* buffer, size_t count, size_t* got);
   [[nodiscard]] int Write(const void* buffer, size_t count);
@@ -80,9 +83,11 @@ class File {
   std::string host_;
   bool writable_ = false;
   bool archived_ = false;  // archive set since it was opened
+  bool locked_ = false;    // an append handle holding its lock on a regular file
   // A replacement: `host_` is the temporary, `target_` the file it replaces.
   std::string target_;
   bool replacing_ = false;  // `target_` existed (`old_` is its stat)
+  bool syncOld_ = true;     // synced before it is renamed over `target_`
   struct stat old_ {};
 };
 

@@ -14,6 +14,7 @@ namespace dos {
 
 namespace {
 long long writesLeft = -1;
+bool failOnce = false;
 void (*lookupWatch)(const std::string& fullName) = nullptr;
 long long readsLeft = -1;
 }  // namespace
@@ -63,7 +64,10 @@ int WriteAll(int fd, const void* data, size_t size) {
   while (size > 0) {
     size_t chunk = size;
     if (writesLeft >= 0) {
-      if (writesLeft == 0) return ENOSPC;
+      if (writesLeft == 0) {
+        if (failOnce) writesLeft = -1;
+        return ENOSPC;
+      }
       chunk = std::min<size_t>(chunk, static_cast<size_t>(writesLeft));
     }
     const ssize_t done = write(fd, bytes, chunk);
@@ -92,7 +96,10 @@ ssize_t ReadSome(int fd, void* data, size_t size) {
   return done;
 }
 
-void FailWritesAfter(long long bytes) { writesLeft = bytes; }
+void FailWritesAfter(long long bytes, bool once) {
+  writesLeft = bytes;
+  failOnce = once;
+}
 void FailReadsAfter(long long bytes) { readsLeft = bytes; }
 
 }  // namespace dos

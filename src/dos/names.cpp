@@ -64,7 +64,7 @@ Match FindHostEntry(const std::string& hostDir, const struct stat* dirStat, cons
     *hostName = exact;
     return exists ? Match::kFound : Match::kNone;
   }
-  *hostName = index->entries()[static_cast<size_t>(i)].host;
+  *hostName = index->HostName(i);
   if (*hostName != exact) {
     found->statted = false;
     found->directory = IsHostDirectory(JoinHost(hostDir, *hostName));
@@ -143,17 +143,17 @@ bool ListDirectory(const std::string& hostDir, std::vector<HostEntry>* list) {
   list->clear();
   const DirectoryIndex* index = IndexOf(hostDir);
   if (index == nullptr) return false;
-  list->reserve(index->entries().size());
-  for (size_t i = 0; i < index->entries().size(); ++i) {
+  list->reserve(index->size());
+  for (size_t i = 0; i < index->size(); ++i) {
     std::string shown = index->ShownName(hostDir, static_cast<int>(i));
-    if (!shown.empty()) list->push_back({index->entries()[i].host, std::move(shown)});
+    if (!shown.empty()) list->push_back({std::string(index->HostName(static_cast<int>(i))), std::move(shown)});
   }
   return true;
 }
 
 std::string DosNameOf(const std::string& hostDir, const std::string& hostName) {
   if (IsDotName(hostName)) return "";
-  const IndexEntry forms = EntryForms(hostName);
+  const NameForms forms = FormsOf(hostName);
   // A directory under its own DOS name keeps it; its parent need not be read.
   if (!forms.plain.empty() && Cp437TextToUtf8(forms.plain) == hostName &&
       IsHostDirectory(JoinHost(hostDir, hostName))) {
@@ -161,7 +161,7 @@ std::string DosNameOf(const std::string& hostDir, const std::string& hostName) {
   }
   const DirectoryIndex* index = IndexOf(hostDir);
   const int i = index == nullptr ? DirectoryIndex::kNone : index->EntryOf(hostName);
-  if (i == DirectoryIndex::kNone) return forms.plain.empty() ? HashedText(forms.hashed[0]) : forms.plain;
+  if (i == DirectoryIndex::kNone) return forms.plain.empty() ? forms.first : forms.plain;
   return index->ShownName(hostDir, i);
 }
 

@@ -86,17 +86,21 @@ CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress)
   return tally;
 }
 
+int SourceFileNames(const std::string& sourcePath, std::vector<std::string>* names) {
+  names->clear();
+  dos::SearchRec rec;
+  dos::DirSearch search;
+  int err = search.FindFirst(dialogs::AddBackslash(sourcePath) + "*.*", dos::kAttrArchive, &rec);
+  for (; err == dos::kOk; err = search.FindNext(&rec)) names->push_back(rec.name);
+  return err == dos::kNoMoreFiles ? dos::kOk : err;
+}
+
 CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress) {
   // One search gives both the count and the files, so the two always agree.
   std::vector<std::string> names;
-  dos::SearchRec rec;
-  dos::DirSearch search;
-  int err = search.FindFirst(dialogs::AddBackslash(state.SourcePath) + "*.*", dos::kAttrArchive,
-                             &rec);
-  for (; err == dos::kOk; err = search.FindNext(&rec)) names.push_back(rec.name);
   // A directory that cannot be read is no empty one: copying nothing from it
   // would pass for a complete installation.
-  if (err != dos::kNoMoreFiles) dos::RuntimeError(err, state.SourcePath);
+  if (int err = SourceFileNames(state.SourcePath, &names); err != dos::kOk) dos::RuntimeError(err, state.SourcePath);
   progress.Draw();
   CopyTally tally;
   for (size_t done = 1; done <= names.size(); ++done) {

@@ -22,7 +22,12 @@ struct CopyTally {
 // advance the bar. The progress window is already drawn.
 CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress);
 
-// Copies every ordinary file of SourcePath (no hidden or system files);
+// The DOS names of every ordinary file of `sourcePath` (no hidden or system
+// files, no directories), as the search lists them. Answers 0 or the error
+// that stopped the search.
+[[nodiscard]] int SourceFileNames(const std::string& sourcePath, std::vector<std::string>* names);
+
+// Copies every ordinary file of SourcePath (SourceFileNames);
 // draws the progress window once the files are counted.
 CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "dos/byte_scan.h"
 #include "merge/output_file.h"
 #include "merge/splitter.h"
 
@@ -35,7 +36,7 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 // Alphanumeric fields: pad on the right, the value's first characters kept.
 inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
                        char pad, bool stars = false) {
-  if (value.find('@') != std::string_view::npos) value = WriteCodes(out, value, &width);
+  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {
     if (stars && numeric && value.size() > width) {
       out->Repeat('*', width);

@@ -4,6 +4,7 @@
 
 #include "dialogs/file_utils.h"
 #include "dos/errors.h"
+#include "merge/activity_log.h"
 
 namespace merge {
 
@@ -11,7 +12,12 @@ OutputFile::OutputFile(size_t bufferSize) : capacity_(std::max<size_t>(bufferSiz
 
 void OutputFile::Create(const dos::LocatedFile& file, const std::string& name) {
   name_ = name;
-  Check(file_.Create(file));
+  // Written beside the old output and renamed over it when whole: a run
+  // that fails keeps the old one. Not synced first: the inputs make it again.
+  if (int error = file_.CreateReplacement(file, false); error != dos::kOk) {
+    LogActivity("The output file " + name_ + " could not be created (" + dos::ErrorText(error) + ")!");
+    dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
+  }
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);  // untouched until used
   next_ = buffer_.get();
   limit_ = next_ + capacity_;
@@ -58,7 +64,9 @@ bool OutputFile::Close() {
 }
 
 void OutputFile::Check(int error) const {
-  if (error != dos::kOk) dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
+  if (error == dos::kOk) return;
+  LogActivity("The output file " + name_ + " could not be written (" + dos::ErrorText(error) + ")!");
+  dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
 }
 
 }  // namespace merge

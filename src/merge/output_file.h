@@ -1,5 +1,6 @@
-// The merge output: a fixed buffer filled inline, written out when full. A
-// write failure ends the program (the output stays as far as it was written).
+// The merge output: a fixed buffer filled inline, written out when full, to
+// a replacement that takes the output's name when it is closed. A failure
+// is logged and ends the program; the old output stays as it was.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -22,8 +23,8 @@ class OutputFile {
   static constexpr size_t kBufferSize = 64 * 1024;
 
   explicit OutputFile(size_t bufferSize = kBufferSize);
-  // Creates the located file (truncating one that is there); `name` is the
-  // name a failure is reported under.
+  // Creates the replacement of the located file (a device or FIFO is
+  // written in place); `name` is the name a failure is reported under.
   void Create(const dos::LocatedFile& file, const std::string& name);
 
   // Whatever fits goes into the buffer; the rest, and every write of the
@@ -31,13 +32,21 @@ class OutputFile {
   // a write error can only come from the slow path.
   void Write(std::string_view text) {
     if (text.size() < static_cast<size_t>(limit_ - next_)) {
-      next_ = std::copy(text.begin(), text.end(), next_);  // a memmove; an empty view may have no data
+      next_ = CopyBytes(next_, text.data(), text.size());
     } else {
       WriteSlowly(text);
     }
   }
   void Repeat(char c, size_t count) {  // count copies of c
-    if (count < static_cast<size_t>(limit_ - next_)) {
+    const size_t room = static_cast<size_t>(limit_ - next_);
+    if (count <= kShort && room > kShort) {
+      // The padding of a short field: one store of kShort, of which what
+      // lies past the count is free buffer, overwritten by what follows.
+      char run[kShort];
+      std::memset(run, c, kShort);
+      std::memcpy(next_, run, kShort);
+      next_ += count;
+    } else if (count < room) {
       std::memset(next_, c, count);
       next_ += count;
     } else {
@@ -49,6 +58,35 @@ class OutputFile {
   [[nodiscard]] bool Close();
 
  private:
+  static constexpr size_t kShort = 16;
+
+  // The text between two fields and most values are a few bytes long: copied
+  // here with two moves that may overlap, as a call to memmove cost more than
+  // the copy. An empty text may have no data.
+  static char* CopyBytes(char* to, const char* from, size_t n) {
+    if (n > 2 * kShort) {
+      std::memcpy(to, from, n);
+    } else if (n > kShort) {
+      CopyEnds<kShort>(to, from, n);
+    } else if (n >= 8) {
+      CopyEnds<8>(to, from, n);
+    } else if (n >= 4) {
+      CopyEnds<4>(to, from, n);
+    } else if (n > 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+    return to + n;
+  }
+  template <size_t kWidth>  // kWidth <= n <= 2 * kWidth
+  static void CopyEnds(char* to, const char* from, size_t n) {
+    char first[kWidth], last[kWidth];
+    std::memcpy(first, from, kWidth);
+    std::memcpy(last, from + n - kWidth, kWidth);
+    std::memcpy(to, first, kWidth);
+    std::memcpy(to + n - kWidth, last, kWidth);
+  }
   void WriteSlowly(std::string_view text);
   void RepeatSlowly(char c, size_t count);
   void Flush();

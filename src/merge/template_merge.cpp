@@ -13,7 +13,7 @@ namespace {
 class Merge {
  public:
   Merge(ValueSource* values, OutputFile* out, const Markers& markers)
-      : values_(values), out_(out), markers_(markers) {}
+      : values_(values), out_(out), markers_(markers), scan_(markers.alpha, markers.numeric) {}
 
   // Processes one chunk of template bytes; a run may go on into the next chunk.
   // Plain text is written in one piece up to the next marker; the character
@@ -29,7 +29,7 @@ class Merge {
       p = runEnd;
     }
     for (;;) {
-      const char* marker = dos::FindEither(p, end, markers_.alpha, markers_.numeric);
+      const char* marker = scan_.FindEither(p, end);
       out_->Write(std::string_view(p, static_cast<size_t>(marker - p)));
       if (marker == end) return;
       numeric_ = *marker == markers_.numeric && markers_.numeric != markers_.alpha;
@@ -48,9 +48,7 @@ class Merge {
   }
 
  private:
-  const char* SkipMarkers(const char* p, const char* end) const {
-    return dos::FindNeither(p, end, markers_.alpha, markers_.numeric);
-  }
+  const char* SkipMarkers(const char* p, const char* end) const { return scan_.FindNeither(p, end); }
 
   void FillField() {
     WriteField(out_, values_->Next(), width_, numeric_, markers_.pad, markers_.stars);
@@ -61,6 +59,7 @@ class Merge {
   ValueSource* values_;
   OutputFile* out_;
   Markers markers_;
+  const dos::BytePair scan_;  // the two markers
   bool inRun_ = false;
   bool numeric_ = false;
   size_t width_ = 0;  // not limited to 255: a long run is padded to its full width

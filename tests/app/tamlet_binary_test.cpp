@@ -366,8 +366,12 @@ TEST_F(TamletBinaryTest, AFifoOutputGoesToItsReaderOrFails) {
   result = Run({"job1"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(reader.get() == text + "Smith.");
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.", "Tamlet Process Started.",
-                                                     "Tamlet Process Started.", "Tamlet Process Completed."}));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Tamlet Process Started.",
+                               "The output file C:\\WORK\\PIPE.OUT could not be created (drive not ready)!",
+                               "Tamlet Process Started.",
+                               "The output file C:\\WORK\\PIPE.OUT could not be written (disk write error)!",
+                               "Tamlet Process Started.", "Tamlet Process Completed."}));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
@@ -415,8 +419,8 @@ TEST_F(TamletBinaryTest, ShortNamesInAJobNameTheSameFilesInLaterRuns) {
   drive_.Write("WORK/quarterly report.bbs", "Report for *****\r\n");
   drive_.Write("WORK/data.txt", "Smith\r\n");
   drive_.Write("WORK/result january.txt", "");
-  drive_.Write("WORK/JOB1.TML", "BackgroundName=C:\\WORK\\QUBF69~1.BBS\r\nInputName=C:\\WORK\\DATA.TXT\r\n"
-                                "OutputName=C:\\WORK\\RE0308~1.TXT\r\n");
+  drive_.Write("WORK/JOB1.TML", "BackgroundName=C:\\WORK\\QRSC6W~1.BBS\r\nInputName=C:\\WORK\\DATA.TXT\r\n"
+                                "OutputName=C:\\WORK\\R3QDUV~1.TXT\r\n");
   ASSERT_EQ(Run({"job1"}).exitCode, 0);
   EXPECT_EQ(drive_.Read("WORK/result january.txt"), "Report for Smith\r\n");
 

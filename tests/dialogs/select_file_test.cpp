@@ -76,7 +76,7 @@ TEST_F(SelectFileTest, APickedLongNameStillNamesItsFileAfterANeighbourCame) {
   probe_->Type("*.BBS").Press(Key::kEnter);
   probe_->Press(Key::kTab).Press(Key::kEnter);
   const std::string picked = Select("C:\\DATA\\*.TML");
-  EXPECT_EQ(picked, "C:\\DATA\\QUBF69~1.BBS");
+  EXPECT_EQ(picked, "C:\\DATA\\QRSC6W~1.BBS");
   drive_.Write("DATA/quarterly annual.bbs", "annual");
   dos::File file;
   char text[16];

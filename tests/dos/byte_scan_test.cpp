@@ -1,9 +1,11 @@
-// FindEither and FindNeither against plain loops: every length up to a few
-// vector blocks, the byte sought at every place, unaligned starts.
+// FindEither, FindNeither and Holds against plain loops: every length up to
+// a few vector blocks, the byte sought at every place, unaligned starts.
 #include "dos/byte_scan.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -35,6 +37,23 @@ TEST(ByteScan, FindsTheFirstByteSoughtAtEveryPlace) {
   }
   const std::string bytes = "ab\x80\xFF";
   EXPECT_EQ(dos::FindEither(bytes.data(), bytes.data() + 4, '\xFF', '\x80'), bytes.data() + 2);
+}
+
+// Each text in a block of its own exact size, so that a read past either
+// end is caught (address sanitizer).
+TEST(ByteScan, HoldsFindsTheByteAtEveryPlaceWithoutReadingPast) {
+  for (size_t length = 0; length <= 70; ++length) {
+    for (size_t at = 0; at <= length; ++at) {  // at == length: none
+      const auto block = std::make_unique<char[]>(length);
+      std::memset(block.get(), 'x', length);
+      if (at < length) block[at] = '@';
+      const std::string_view text(block.get(), length);
+      ASSERT_EQ(dos::Holds(text, '@'), at < length) << "length " << length << " at " << at;
+      ASSERT_EQ(dos::BytePair('@', 'x').Holds(text), length > 0) << "length " << length;
+    }
+  }
+  EXPECT_TRUE(dos::Holds("abcd\xC0" "efgh", '\xC0'));  // a byte above 127 in a word
+  EXPECT_FALSE(dos::Holds("\x80\x80\x80\x80\x80", '\x00'));
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(DriveTest, StartsWhereTheHostWorkingDirectoryIsLongestRootWinning) {
   ASSERT_EQ(chdir(drive_.Host("a/Long Name").c_str()), 0);
   dos::InitDrives();
   EXPECT_EQ(dos::CurrentDrive(), 'D');
-  EXPECT_EQ(dos::CurrentDirectory(), "D:\\LOD862~1");
+  EXPECT_EQ(dos::CurrentDirectory(), "D:\\LEAFOT~1");
   EXPECT_EQ(dos::CurrentDirectory('c'), "C:\\");
-  EXPECT_EQ(dos::HostToDos(drive_.Host("a/Long Name/x")), "D:\\LOD862~1\\X");
+  EXPECT_EQ(dos::HostToDos(drive_.Host("a/Long Name/x")), "D:\\LEAFOT~1\\X");
   EXPECT_EQ(dos::HostToDos(drive_.Host("a")), "D:\\");
   EXPECT_EQ(dos::HostToDos(drive_.Host("b/..")), "C:\\");
   EXPECT_EQ(dos::HostToDos("/"), "");

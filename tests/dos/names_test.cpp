@@ -46,16 +46,16 @@ void SetTime(const std::string& path, const struct timespec& when) {
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-// The digits are those of FNV-1a over the host name: saved jobs depend on them.
+// The digits come from a hash of the host name alone: saved jobs depend on them.
 TEST_F(DriveTest, LongNamesGetHashedShortNamesThatResolveBack) {
   struct Case {
     const char* host;
     const char* shown;
   };
   const Case cases[] = {
-      {"quarterly report.txt", "QU8FB4~1.TXT"}, {"my.long.name.html", "MYA2D5~1.HTM"},
-      {"report.text", "REEB28~1.TEX"},          {"a b", "ABF9F2~1"},
-      {"Long Name", "LOD862~1"},                {"\xE6\x97\xA5\xE6\x9C\xAC.txt", nullptr},
+      {"quarterly report.txt", "QRVFHT~1.TXT"}, {"my.long.name.html", "MO0F93~1.HTM"},
+      {"report.text", "R48H4F~1.TEX"},          {"a b", "AKSLFU~1"},
+      {"Long Name", "LEAFOT~1"},                {"\xE6\x97\xA5\xE6\x9C\xAC.txt", nullptr},
       {"readme.txt", "README.TXT"},             {"caf\xC3\xA9.txt", "CAFE.TXT"},  // CP437 130 upper-cases to E
   };
   for (const Case& c : cases) drive_.Write(c.host, c.host);
@@ -82,39 +82,39 @@ TEST_F(DriveTest, LongNamesGetHashedShortNamesThatResolveBack) {
 TEST_F(DriveTest, AShortNameKeepsItsFileWhileOtherNamesComeAndGo) {
   drive_.Write("result january.txt", "january");
   const std::string kept = "C:\\" + dos::DosNameOf(drive_.root(), "result january.txt");
-  EXPECT_EQ(kept, "C:\\RE0308~1.TXT");
+  EXPECT_EQ(kept, "C:\\R3QDUV~1.TXT");
   drive_.Write("result april.txt", "april");  // sorts first
   drive_.Write("result.txt", "plain");
   std::filesystem::remove(drive_.Host("result april.txt"));
   drive_.Write("result april.txt", "april again");
   EXPECT_EQ(Opens(kept), drive_.Host("result january.txt"));
-  EXPECT_EQ(Listing("RE*.*"), (std::vector<std::string>{"RE0308~1.TXT", "RED9FE~1.TXT", "RESULT.TXT"}));
+  EXPECT_EQ(Listing("R*.*"), (std::vector<std::string>{"R3QDUV~1.TXT", "RESULT.TXT", "RJM2WX~1.TXT"}));
 }
 
 // Two entries that share a name: that name opens neither; each keeps a name of its own.
 TEST_F(DriveTest, ANameTwoEntriesShareOpensNeitherAndBothStayReachable) {
   drive_.Write("a.txt", "lower");
   drive_.Write("A.TXT", "upper");
-  drive_.Write("collide 1408.txt", "first");  // the same 16 bits of hash
-  drive_.Write("collide 2504.txt", "second");
+  drive_.Write("collide 5917.txt", "first");  // the same ~1 form
+  drive_.Write("collide 6632.txt", "second");
   dos::File file;
   EXPECT_EQ(file.OpenRead("A.TXT"), dos::kFileNotFound);
   EXPECT_EQ(file.Create("a.txt"), dos::kFileNotFound);
-  EXPECT_EQ(file.OpenRead("CO25AC~1.TXT"), dos::kFileNotFound);
+  EXPECT_EQ(file.OpenRead("CATQPZ~1.TXT"), dos::kFileNotFound);
   EXPECT_EQ(drive_.Read("A.TXT"), "upper");
   const std::map<std::string, std::string> reach = {
-      {"a.txt", "A6DFA~1.TXT"}, {"A.TXT", "AAE7A~1.TXT"}, {"collide 1408.txt", "COE6F9~2.TXT"},
-      {"collide 2504.txt", "CO6D25~2.TXT"}};
+      {"a.txt", "AUH9FU~1.TXT"}, {"A.TXT", "AJ8KRX~1.TXT"}, {"collide 5917.txt", "CQRCM3~2.TXT"},
+      {"collide 6632.txt", "CF3PA7~2.TXT"}};
   for (const auto& [host, shown] : reach) {
     SCOPED_TRACE(host);
     EXPECT_EQ(dos::DosNameOf(drive_.root(), host), shown);
     EXPECT_EQ(Opens(shown), drive_.Host(host));
   }
-  EXPECT_EQ(Listing("*.*"), (std::vector<std::string>{"A6DFA~1.TXT", "AAE7A~1.TXT", "CO6D25~2.TXT", "COE6F9~2.TXT"}));
-  // Once alone again, the plain name is back.
-  ASSERT_EQ(dos::Erase("AAE7A~1.TXT"), dos::kOk);
+  EXPECT_EQ(Listing("*.*"), (std::vector<std::string>{"AJ8KRX~1.TXT", "AUH9FU~1.TXT", "CF3PA7~2.TXT", "CQRCM3~2.TXT"}));
+  // Once alone again, the plain name is back, and it answers to that name only.
+  ASSERT_EQ(dos::Erase("AJ8KRX~1.TXT"), dos::kOk);
   EXPECT_EQ(Opens("A.TXT"), drive_.Host("a.txt"));
-  EXPECT_EQ(Opens("A6DFA~1.TXT"), drive_.Host("a.txt"));
+  EXPECT_EQ(Opens("AUH9FU~1.TXT"), "");
 }
 
 // A directory under its own DOS name is taken as it is, without its parent read.
@@ -123,7 +123,7 @@ TEST_F(DriveTest, ADirectoryUnderItsOwnNameWinsOverOtherSpellings) {
   drive_.Write("work", "a file");
   EXPECT_EQ(Opens("C:\\WORK\\IN"), drive_.Host("WORK/in"));
   EXPECT_EQ(dos::DosNameOf(drive_.root(), "WORK"), "WORK");
-  EXPECT_EQ(Listing("W*.*"), (std::vector<std::string>{"WOD260~1", "WORK"}));
+  EXPECT_EQ(Listing("W*.*"), (std::vector<std::string>{"WORK", "WX0S28~1"}));
 }
 
 // Whatever is created and erased beside them, the names shown for files

@@ -1,6 +1,9 @@
 /* Fails one chosen system call of a program, for the fault-injection walks.
  * Loaded with LD_PRELOAD; set through the environment:
- *   FAULT_CALL    open, read, write, close, fsync, rename, mkstemp or setxattr
+ *   FAULT_CALL    open, read, write, short-write, close, fsync, rename, mkstemp,
+ *                 setxattr, ftruncate, fchmod, pread, flock or link; short-write
+ *                 is a write of two bytes or more that writes half of them, and
+ *                 the next write to that descriptor fails
  *   FAULT_N       the call of that kind that fails (1 = the first); 0 or unset: none
  *   FAULT_ERRNO   ENOSPC, EIO or EACCES (default EIO)
  *   FAULT_UNDER   host directory: only calls on paths below it count, and
@@ -14,6 +17,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdarg.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -157,16 +161,76 @@ ssize_t read(int fd, void* buf, size_t count) {
   return real_read(fd, buf, count);
 }
 
+static int shortFd = -1; /* the descriptor whose next write fails after a short one */
+
 ssize_t write(int fd, const void* buf, size_t count) {
   REAL(write)
   if (Fails("write", Tracked(fd))) return -1;
+  if (fd == shortFd) {
+    shortFd = -1;
+    errno = failErrno;
+    return -1;
+  }
+  if (Fails("short-write", Tracked(fd) && count > 1)) {
+    shortFd = fd;
+    return real_write(fd, buf, count / 2);
+  }
   return real_write(fd, buf, count);
+}
+
+int ftruncate(int fd, off_t length) {
+  REAL(ftruncate)
+  if (Fails("ftruncate", Tracked(fd))) return -1;
+  return real_ftruncate(fd, length);
+}
+
+int ftruncate64(int fd, off_t length) {
+  REAL(ftruncate64)
+  if (Fails("ftruncate", Tracked(fd))) return -1;
+  return real_ftruncate64(fd, length);
+}
+
+int fchmod(int fd, mode_t mode) {
+  REAL(fchmod)
+  if (Fails("fchmod", Tracked(fd))) return -1;
+  return real_fchmod(fd, mode);
+}
+
+ssize_t pread(int fd, void* buf, size_t count, off_t offset) {
+  REAL(pread)
+  if (Fails("pread", Tracked(fd))) return -1;
+  return real_pread(fd, buf, count, offset);
+}
+
+ssize_t pread64(int fd, void* buf, size_t count, off_t offset) {
+  REAL(pread64)
+  if (Fails("pread", Tracked(fd))) return -1;
+  return real_pread64(fd, buf, count, offset);
+}
+
+int flock(int fd, int operation) {
+  REAL(flock)
+  if (Fails("flock", Tracked(fd))) return -1;
+  return real_flock(fd, operation);
+}
+
+int link(const char* from, const char* to) {
+  REAL(link)
+  if (Fails("link", Below(from) || Below(to))) return -1;
+  return real_link(from, to);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
+  REAL(linkat)
+  if (Fails("link", Below(from) || Below(to))) return -1;
+  return real_linkat(fromDir, from, toDir, to, flags);
 }
 
 int close(int fd) {
   REAL(close)
   const int fails = Fails("close", Tracked(fd));
   Track(fd, 0);
+  if (fd == shortFd) shortFd = -1;
   const int result = real_close(fd);
   if (fails) {
     errno = failErrno;

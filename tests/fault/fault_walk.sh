@@ -1,13 +1,14 @@
 #!/bin/bash
 # Fault-injection walk: fault_walk.sh CASE BUILD
-# For each kind of call (open, read, write, close, fsync, rename, mkstemp,
-# setxattr) a clean run of the case counts the calls it makes below its own
+# For each kind of call (open, read, write, a short write, close, fsync,
+# rename, mkstemp, setxattr, ftruncate, fchmod, pread, flock, link) a clean run of the case counts the calls it makes below its own
 # directory; then the case runs once with each of those calls failing in turn,
 # with ENOSPC, EIO and EACCES each where a kind has at most three calls, the
 # errno going round them where it has more. After every run:
 #   - no file that was there before is lost or shortened: the case's inputs
 #     are unchanged, a replaced file holds its old or its new contents whole,
-#     a log keeps its old lines, and no stray file is left behind;
+#     a log keeps its old lines and gains only whole ones, and no stray file
+#     is left behind;
 #   - a run that did not do its whole job did not report success (exit code
 #     0, a success box or a "Completed" log line).
 set -u
@@ -48,12 +49,27 @@ run_batch() {
   rc=$?
 }
 new_files_batch() { echo O.TXT; }
+
+# Again over the output of an earlier run, which a failed run must keep whole.
+setup_rerun() {
+  setup_batch
+  crlf "the old output" >"$pristine/O.TXT"
+  printf '%s' "$expected_output" >"$scratch/O.TXT.new"
+  replaced+=(O.TXT)
+}
+run_rerun() { run_batch "$@"; }
+check_rerun() { check_batch; }
 check_batch() {
   local log_new completed=0 output_ok=0
   if ! cmp -s <(head -c "$(stat -c %s "$scratch/log.old")" "$dir/TAMLET.LOG") "$scratch/log.old"; then
     echo "the activity log lost old lines"; return 1
   fi
-  log_new=$(tail -c +"$(( $(stat -c %s "$scratch/log.old") + 1 ))" "$dir/TAMLET.LOG")
+  log_new=$(tail -c +"$(( $(stat -c %s "$scratch/log.old") + 1 ))" "$dir/TAMLET.LOG"; echo .)
+  log_new=${log_new%.}
+  if [ -n "$log_new" ] && { [ "${log_new: -2}" != $'\r\n' ] ||
+       grep -qvE $'^[0-9]{2}/[0-9]{2}/[0-9]{4} at [0-9]{2}:[0-9]{2}:[0-9]{2} -> [^\r]*\r$' <<<"${log_new%$'\n'}"; }; then
+    echo "the activity log holds a torn line"; return 1
+  fi
   grep -q "Tamlet Process Completed." <<<"$log_new" && completed=1
   [ -f "$dir/O.TXT" ] && [ "$(cat "$dir/O.TXT")" = "$expected_output" ] && output_ok=1
   if [ $completed = 1 ] && [ $output_ok = 0 ]; then echo "logged Completed, but the output is wrong"; return 1; fi
@@ -227,7 +243,7 @@ if ! why=$(common_checks && "check_$fn") || [ $rc != 0 ]; then
 fi
 
 runs=0
-for call in open read write close fsync rename mkstemp setxattr; do
+for call in open read write short-write close fsync rename mkstemp setxattr ftruncate fchmod pread flock link; do
   one_run "$call" 0 EIO
   calls=$(cat "$scratch/count" 2>/dev/null || echo 0)
   for ((n = 1; n <= calls; ++n)); do

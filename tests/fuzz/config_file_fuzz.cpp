@@ -1,6 +1,7 @@
-// TAMLET.INI: whatever the file holds, the configuration it gives is written
-// to a file that reads back as the same configuration, and writing that again
-// gives the same bytes.
+// TAMLET.INI: whatever the file holds, the configuration it gives is the one
+// the reading rules give (reference_settings.h), is written to a file that
+// reads back as the same configuration, and writing that again gives the
+// same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,11 +11,41 @@
 #include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "merge/program_values.h"
+#include "reference_settings.h"
 #include "support/temp_drive.h"
 
 namespace {
 testing_support::TempDrive* drive;
+
+// The configuration the reading rules make of `bytes` over the defaults.
+merge::ConfigurationRecord Expected(const std::string& bytes) {
+  namespace r = fuzz_reference;
+  merge::SetConfigurationDefaults();
+  merge::ConfigurationRecord c = merge::Configuration;
+  r::ReadSettingsLikeTheRules(bytes, {
+      {"AlphaSubstitute=", r::Character(&c.AlphaSubstitute)},
+      {"BackgroundName=", r::Name(&c.BackgroundName)},
+      {"ExplodeDelay=", r::Number(&c.ExplodeDelay)},
+      {"FieldDelimiter=", r::Character(&c.FieldDelimiter)},
+      {"InputName=", r::Name(&c.InputName)},
+      {"LogFileName=", r::Name(&c.LogFileName)},
+      {"NumSubstitute=", r::Character(&c.NumSubstitute)},
+      {"OutputName=", r::Name(&c.OutputName)},
+      {"PadCharacter=", r::Character(&c.PadCharacter)},
+      {"PostFileCode=", r::Code(&c.PostFileCode)},
+      {"PreFileCode=", r::Code(&c.PreFileCode)},
+      {"TextDelimiter=", r::Character(&c.TextDelimiter)},
+      {"UseActivityLog=", r::Boolean(&c.UseActivityLog)},
+      {"UseDelimitedFile=", r::Boolean(&c.UseDelimitedFile)},
+      {"RepeatTemplate=", r::Boolean(&c.RepeatTemplate)},
+      {"PassSeparator=", r::Code(&c.PassSeparator)},
+      {"SkipHeader=", r::Boolean(&c.SkipHeader)},
+      {"DataEncoding=", r::Choice(&c.Encoding, {"CP437", "UTF8"})},
+      {"QuoteStyle=", r::Choice(&c.Quotes, {"DOS", "STANDARD"})},
+  });
+  return c;
 }
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static testing_support::TempDrive tempDrive;
@@ -26,9 +57,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  drive->Write("TAMLET.INI", std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  drive->Write("TAMLET.INI", bytes);
   merge::ReadConfiguration();
   const merge::ConfigurationRecord read = merge::Configuration;
+  if (!(read == Expected(bytes))) std::abort();
+  merge::Configuration = read;
 
   merge::WriteConfiguration();
   const std::string written = drive->Read("TAMLET.INI");

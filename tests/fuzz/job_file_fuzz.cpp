@@ -1,5 +1,6 @@
-// Job files: whatever a file holds, the record it loads saves to a file that
-// loads back as the same record, and saving that again gives the same bytes.
+// Job files: whatever a file holds, the record it loads is the one the
+// reading rules give (reference_settings.h), saves to a file that loads back
+// as the same record, and saving that again gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
+#include "reference_settings.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -21,6 +23,34 @@ merge::JobSettingsRecord Load(const std::string& name) {
   merge::JobSettings.JobFileName = name;
   merge::LoadJob();
   return merge::JobSettings;
+}
+
+// The record the reading rules make of `bytes` over a new job's.
+merge::JobSettingsRecord Expected(const std::string& bytes, const std::string& name) {
+  namespace r = fuzz_reference;
+  merge::NewJob();
+  merge::JobSettingsRecord j = merge::JobSettings;
+  j.JobFileName = name;
+  r::ReadSettingsLikeTheRules(bytes, {
+      {"Description1=", r::Text(&j.Description1)},
+      {"BackgroundName=", r::Name(&j.BackgroundName)},
+      {"InputName=", r::Name(&j.InputName)},
+      {"OutputName=", r::Name(&j.OutputName)},
+      {"AlphaSubstitute=", r::Character(&j.AlphaSubstitute)},
+      {"FieldDelimiter=", r::Character(&j.FieldDelimiter)},
+      {"NumSubstitute=", r::Character(&j.NumSubstitute)},
+      {"PadCharacter=", r::Character(&j.PadCharacter)},
+      {"PostFileCode=", r::Code(&j.PostFileCode)},
+      {"PreFileCode=", r::Code(&j.PreFileCode)},
+      {"TextDelimiter=", r::Character(&j.TextDelimiter)},
+      {"UseDelimitedFile=", r::Boolean(&j.UseDelimitedFile)},
+      {"RepeatTemplate=", r::Boolean(&j.RepeatTemplate)},
+      {"PassSeparator=", r::Code(&j.PassSeparator)},
+      {"SkipHeader=", r::Boolean(&j.SkipHeader)},
+      {"DataEncoding=", r::Choice(&j.Encoding, {"CP437", "UTF8"})},
+      {"QuoteStyle=", r::Choice(&j.Quotes, {"DOS", "STANDARD"})},
+  });
+  return j;
 }
 
 }  // namespace
@@ -35,8 +65,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  drive->Write("IN.TML", std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  drive->Write("IN.TML", bytes);
   merge::JobSettingsRecord loaded = Load("C:\\IN.TML");
+  if (!(loaded == Expected(bytes, "C:\\IN.TML"))) std::abort();
+  merge::JobSettings = loaded;
 
   merge::JobSettings.JobFileName = "C:\\OUT.TML";
   merge::SaveJob();

@@ -86,6 +86,11 @@ TEST(TerminalKeys, SequencesDecodeToTheirEvents) {
       {"\x1B[<65;10;7M", Event::Mouse(EventType::kWheelDown, 10, 7)},
       {"\x1B[<80;10;7M", Event::Mouse(EventType::kWheelUp, 10, 7)},  // with Ctrl
       {"\x1B[Ma+%", Event::Mouse(EventType::kWheelDown, 11, 5)},
+      // Cells off the screen are the nearest cell on it.
+      {"\x1B[M \x01\x1F", Event::Mouse(EventType::kMouseDown, 1, 1)},
+      {"\x1B[M \xFF\xFF", Event::Mouse(EventType::kMouseDown, 80, 25)},
+      {"\x1B[<32;0;0M", Event::Mouse(EventType::kMouseDrag, 1, 1)},
+      {"\x1B[<0;200;60m", Event::Mouse(EventType::kMouseUp, 80, 25)},
   };
   for (const Case& c : cases) {
     const std::string bytes = c.bytes;

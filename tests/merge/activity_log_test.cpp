@@ -90,5 +90,17 @@ TEST_F(ActivityLogTest, UnusableLogFileEndsTheProgram) {
               "Runtime error 101: disk write error \\(C:\\\\FULL.LOG\\)");
 }
 
+// The disk fills in the middle of a line: the half line goes again, so the
+// next run's line starts a line of its own.
+TEST_F(ActivityLogTest, ALineIsWholeOrAbsent) {
+  const std::string old = "01/03/2027 at 23:35:40 -> Tamlet Process Started.\r\n";
+  drive_.Write("TAMLET.LOG", old);
+  EXPECT_EXIT((dos::FailWritesAfter(10), LogActivity("Tamlet Process Started.")), testing::ExitedWithCode(101),
+              "Runtime error 101");
+  EXPECT_EQ(drive_.Read("TAMLET.LOG"), old);
+  LogActivity("next");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.", "next"}));
+}
+
 }  // namespace
 }  // namespace merge

@@ -14,6 +14,7 @@
 #include "dos/devices.h"
 #include "dos/host_fs.h"
 #include "dos/located_file.h"
+#include "merge/output_file.h"
 #include "merge_fixture.h"
 #include "support/box_recorder.h"
 
@@ -284,6 +285,36 @@ TEST_F(LookupTest, ANameThatChangesAfterItsCheckCannotSwapTheFileOpened) {
   EXPECT_EQ(LogMessages().back(), "Tamlet Process Completed.");
 }
 
+// The output is made beside the old one and takes its name when whole.
+TEST_F(RunJobTest, TheOutputIsReplacedWhole) {
+  drive_.Write("O.TXT", "old");
+  ASSERT_EQ(link(drive_.Host("O.TXT").c_str(), drive_.Host("HARD.TXT").c_str()), 0);
+  drive_.Write("REAL.TXT", "old real");
+  ASSERT_EQ(symlink("REAL.TXT", drive_.Host("L.TXT").c_str()), 0);
+  EXPECT_EQ(Merge("[***]", "abc\r\n"), "[abc]");
+  EXPECT_EQ(drive_.Read("HARD.TXT"), "old");  // a hard link keeps the old contents
+  EXPECT_EQ(Merge("[***]", "xyz\r\n", [](JobSettingsRecord& j) { j.OutputName = "C:\\L.TXT"; }), "[abc]");
+  EXPECT_EQ(drive_.Read("REAL.TXT"), "[xyz]");
+  EXPECT_TRUE(std::filesystem::is_symlink(drive_.Host("L.TXT")));
+  EXPECT_EQ(HostFiles(), (std::vector<std::string>{"D.TXT", "HARD.TXT", "L.TXT", "O.TXT", "REAL.TXT", "T.BBS",
+                                                   "TAMLET.LOG"}));
+}
+
+// A write that fails half way ends the run; the old output stays whole
+// under its name, nothing half-written is left beside it, and the log says why.
+TEST_F(RunJobTest, AFailedMergeKeepsTheOldOutput) {
+  drive_.Write("T.BBS", std::string(3 * OutputFile::kBufferSize, 'x') + "***");
+  drive_.Write("D.TXT", "abc\r\n");
+  drive_.Write("O.TXT", "old");
+  // Once: the log line after the failure still goes out.
+  EXPECT_EXIT((dos::FailWritesAfter(OutputFile::kBufferSize + 100, true), RunJob()), testing::ExitedWithCode(101),
+              "Runtime error 101: disk write error \\(C:\\\\O.TXT\\)");
+  EXPECT_EQ(drive_.Read("O.TXT"), "old");
+  EXPECT_EQ(HostFiles(), (std::vector<std::string>{"D.TXT", "O.TXT", "T.BBS", "TAMLET.LOG"}));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
+                                                     "The output file C:\\O.TXT could not be written (disk write error)!"}));
+}
+
 TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
   drive_.Write("T.BBS", "*");
   drive_.Write("D.TXT", "a");
@@ -294,8 +325,11 @@ TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
   JobSettings.OutputName = "C:\\RO.TXT";
   EXPECT_EXIT(RunJob(), testing::ExitedWithCode(5), "Runtime error 5");
   EXPECT_EQ(drive_.Read("RO.TXT"), "old");
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
-                                                     "Tamlet Process Started."}));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Tamlet Process Started.",
+                               "The output file C:\\NODIR\\O.TXT could not be created (path not found)!",
+                               "Tamlet Process Started.",
+                               "The output file C:\\RO.TXT could not be created (file access denied)!"}));
 }
 
 TEST_F(RunJobTest, NulTakesTheOutputAndGivesNothingToRead) {

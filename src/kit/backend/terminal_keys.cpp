@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dos/cp437.h"
+#include "kit/backend/geometry.h"
 #include "kit/backend/screen_glyphs.h"
 
 namespace kit {
@@ -101,7 +102,11 @@ std::vector<int> Params(std::string_view text) {
 
 // Button bits of a mouse report: 0 left, 2 right, +32 motion, +64 wheel
 // (0 up, 1 down).
+// A cell beyond the screen (a terminal larger than it, a legacy report
+// byte below 0x21) counts as the nearest cell on it.
 Event MouseEvent(int button, bool release, int col, int row) {
+  col = std::clamp(col, 1, kScreenCols);
+  row = std::clamp(row, 1, kScreenRows);
   const int which = button & 3;
   if ((button & 64) != 0) {
     if (which > 1) return Event{};

@@ -89,8 +89,7 @@ void RuntimeError(int code, const std::string& dosName) {
   if (hook != nullptr) hook();
   // A replacement cut short leaves the old file, and no half-written one beside it.
   RemoveUnfinishedTemporaries();
-  std::fprintf(stderr, "%s
-", ConsoleText(text).c_str());
+  std::fprintf(stderr, "%s\n", ConsoleText(text).c_str());
   std::fflush(stderr);
   std::exit(code);
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kMaxValue = 255;
 
+
 // Collects the problems, keeping the text of the first few only: a file of
 // ten million bad lines costs a count, not a list.
 class Problems {
@@ -24,7 +25,13 @@ class Problems {
       report_.lines.push_back(name_ + ":" + std::to_string(line) + ": " + what);
     }
   }
-  StrictReport Take() { return std::move(report_); }
+  // The lines, and how many more there were.
+  StrictReport Take() {
+    if (report_.problems > StrictReport::kShown) {
+      report_.lines.push_back(name_ + ": " + Counted(report_.problems - StrictReport::kShown, "more problem"));
+    }
+    return std::move(report_);
+  }
 
  private:
   std::string name_;
@@ -101,8 +108,8 @@ class DataWalk {
   // After the last line (`lines` of them).
   void End(size_t lines) {
     if (taken_ < fields_.size()) {
-      problems_->Add(lines + 1, "the data ends after " + std::to_string(taken_) + " values; the template has " +
-                                    std::to_string(fields_.size()) + " fields");
+      problems_->Add(lines + 1, "the data ends after " + Counted(taken_, "value") + "; the template has " +
+                                    Counted(fields_.size(), "field"));
     }
   }
 
@@ -127,6 +134,10 @@ class DataWalk {
 };
 
 }  // namespace
+
+std::string Counted(size_t n, const std::string& what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
 
 bool IsNumberText(std::string_view value) {
   size_t i = value.find_first_not_of(' ');

@@ -13,7 +13,8 @@ namespace merge {
 
 struct StrictReport {
   static constexpr size_t kShown = 20;
-  // "NAME:LINE: what is wrong", the first kShown problems.
+  // "NAME:LINE: what is wrong", the first kShown problems, then
+  // "NAME: N more problems" when there were more.
   std::vector<std::string> lines;
   size_t problems = 0;  // all of them
   bool ok() const { return problems == 0; }
@@ -38,9 +39,12 @@ std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const s
 StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateField>& fields,
                        const dos::LocatedFile& data, const std::string& dataName);
 
-// Digits with an optional sign, one decimal point and thousands separators
-// (blanks around it allowed); an empty or blank value is no number but no
-// fault either, and answers true.
+// "3 problems", "1 problem".
+std::string Counted(size_t n, const std::string& what);
+
+// Digits with an optional sign, one decimal point and thousands separators,
+// blanks around them allowed; or blanks alone (no value, which a number
+// field shows as blanks).
 bool IsNumberText(std::string_view value);
 
 }  // namespace merge

@@ -41,9 +41,10 @@ class ShellMergeTest : public testing_support::DriveTest {
 
   std::vector<std::string> Log() const { return testing_support::LogMessages(drive_.Read("WORK/TAMLET.LOG")); }
 
-  // A job file in C:\WORK: label.txt and addresses.csv into `output`.
+  // A job file in C:\WORK: label.txt and ADDR.CSV into `output`.
   void AddJob(const std::string& name, const std::string& output, const std::string& more = "") {
-    drive_.Write("WORK/" + name + ".TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\ADDRES~1.CSV\r\n"
+    if (!drive_.Exists("WORK/ADDR.CSV")) drive_.Write("WORK/ADDR.CSV", "Smith,42\r\n");
+    drive_.Write("WORK/" + name + ".TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\ADDR.CSV\r\n"
                                           "UseDelimitedFile=TRUE\r\nOutputName=" + output + "\r\n" + more);
   }
 };
@@ -132,7 +133,8 @@ TEST_F(ShellMergeTest, SameFileRulesHoldForNamedFiles) {
 }
 
 TEST_F(ShellMergeTest, DoubleDashEndsTheOptions) {
-  drive_.Write("WORK/-X.TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\ADDRES~1.CSV\r\n"
+  AddJob("-X", "C:\\WORK\\X.OUT");
+  drive_.Write("WORK/-X.TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\ADDR.CSV\r\n"
                                "OutputName=C:\\WORK\\X.OUT\r\n");
   const auto result = Run({"--", "-x"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -203,9 +205,122 @@ TEST_F(ShellMergeTest, CheckWritesNothing) {
             "tamlet: skipped C:\\WORK\\SAME.TML: The output file C:\\WORK\\LABEL.TXT is the same as the background "
             "file!\n"
             "tamlet: skipped C:\\WORK\\GONE.TML: the job file does not exist\n");
-  EXPECT_EQ(Files("WORK"), (std::vector<std::string>{"GOOD.TML", "NODIR.TML", "SAME.TML", "addresses.csv",
-                                                     "label.txt"}));
+  EXPECT_EQ(Files("WORK"), (std::vector<std::string>{"ADDR.CSV", "GOOD.TML", "NODIR.TML", "SAME.TML",
+                                                     "addresses.csv", "label.txt"}));
   EXPECT_FALSE(drive_.Exists("NODIR"));
 }
 
 }  // namespace
+
+// Strict data: each case's report and exit code, the output untouched when
+// the job is skipped; without --strict the same files merge as they always did.
+TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
+  struct Case {
+    const char* name;
+    std::string templ;
+    std::string data;
+    bool delimited;
+    std::vector<std::string> report;  // after "tamlet: "
+    std::string merged;               // without --strict
+  };
+  std::string wide, fifteen;
+  for (int i = 1; i <= 15; ++i) {
+    wide += std::string(i == 15 ? 21 : 19, static_cast<char>('a' + i)) + (i < 15 ? "," : "");
+    fifteen += "[" + std::string(20, '*') + "]";
+  }
+  std::string manyFields, manyValues;
+  for (int i = 0; i < 25; ++i) {
+    manyFields += "# ";
+    manyValues += "x\r\n";
+  }
+  std::vector<std::string> manyReport;
+  for (int i = 1; i <= 20; ++i) {
+    manyReport.push_back("data.txt:" + std::to_string(i) + ": field " + std::to_string(i) +
+                         " (number, 1 wide): \"x\" is not a number");
+  }
+  manyReport.push_back("data.txt: 5 more problems");
+  const Case cases[] = {
+      {"a field too few", "[*][*][*]\r\n[*][*][*]\r\n", "a,b\r\nc,d,e\r\n", true,
+       {"data.txt:3: the data ends after 5 values; the template has 6 fields"}, "[a][b][c]\r\n[d][e][ ]\r\n"},
+      {"more values than fields", "[*][*]", "a,b,c\r\n", true, {"data.txt:1: data left after the template's last field"},
+       "[a][b]"},
+      {"lines left over", "[*]", "a\r\n\r\nb\r\n", false, {"data.txt:3: data left after the template's last field"},
+       "[a]"},
+      {"empty lines left over lose nothing", "[*]", "a\r\n\r\n\r\n", false, {}, "[a]"},
+      {"unterminated quote", "[*****][*]", "\"unterminated,x\r\n", true,
+       {"data.txt:1: the quote at column 1 is never closed: the rest of the line would be lost",
+        "data.txt:2: the data ends after 1 value; the template has 2 fields"},
+       "[     ][ ]"},
+      {"a line longer than 255", fifteen, wide + "\r\n", true,
+       {"data.txt:1: the line is longer than 255 characters: the rest would be lost",
+        "data.txt:2: the data ends after 13 values; the template has 15 fields"},
+       ""},
+      {"numbers wider than their fields", "[##########|#####|#######|###]", "1234567.891\r\n-1234.56\r\n1,234,567\r\n+15",
+       false,
+       {"data.txt:1: field 1 (number, 10 wide): \"1234567.891\" is longer than the field",
+        "data.txt:2: field 2 (number, 5 wide): \"-1234.56\" is longer than the field",
+        "data.txt:3: field 3 (number, 7 wide): \"1,234,567\" is longer than the field"},
+       "[234567.891|34.56|234,567|+15]"},
+      {"text in a number field", "[####|####|****]", "12a\r\n\r\nabc\r\n", false,
+       {"data.txt:1: field 1 (number, 4 wide): \"12a\" is not a number"}, "[ 12a|    |abc ]"},
+      {"codes take no room in a number", "[####]", "@B@1234\r\n", false, {}, "[@B@1234]"},
+      {"more than twenty problems", manyFields, manyValues, false, manyReport, ""},
+      {"data that fits", "[*****|###]\r\n", "Smith,42\r\n", true, {}, "[Smith| 42]\r\n"},
+  };
+  for (const Case& c : cases) {
+    drive_.Write("WORK/t.txt", c.templ);
+    drive_.Write("WORK/data.txt", c.data);
+    drive_.Write("WORK/out.txt", "old");
+    std::vector<std::string> arguments = {"-t", "t.txt", "-d", "data.txt", "-o", "out.txt"};
+    if (c.delimited) arguments.insert(arguments.end(), {"-s", "UseDelimitedFile=TRUE"});
+    auto result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
+    if (!c.merged.empty()) EXPECT_EQ(drive_.Read("WORK/out.txt"), c.merged) << c.name;
+    const std::string merged = drive_.Read("WORK/out.txt");
+
+    drive_.Write("WORK/out.txt", "old");
+    arguments.push_back("--strict");
+    result = Run(arguments);
+    std::string expected;
+    for (const std::string& line : c.report) expected += "tamlet: " + line + "\n";
+    if (c.report.empty()) {
+      EXPECT_EQ(result.exitCode, 0) << c.name;
+      EXPECT_EQ(result.err, "") << c.name;
+      EXPECT_EQ(drive_.Read("WORK/out.txt"), merged) << c.name;
+    } else {
+      EXPECT_EQ(result.exitCode, 2) << c.name;
+      EXPECT_EQ(result.err.substr(0, expected.size()), expected) << c.name;
+      EXPECT_EQ(drive_.Read("WORK/out.txt"), "old") << c.name;
+    }
+  }
+}
+
+// A strict job's report names its data as the job names it, or "-" for
+// standard input (kept aside for the second read); the log says why it was
+// skipped, and the other jobs run.
+TEST_F(ShellMergeTest, StrictJobsAreSkippedAloneAndLogged) {
+  AddJob("BAD", "C:\\WORK\\BAD.OUT", "StrictData=TRUE\r\n");
+  AddJob("GOOD", "C:\\WORK\\GOOD.OUT", "StrictData=TRUE\r\n");
+  drive_.Write("WORK/TAMLET.INI", "[OPTIONS]\r\n");
+  drive_.Write("WORK/ADDR.CSV", "Smith,42,extra\r\n");
+  drive_.Write("WORK/GOOD.TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=CON\r\nUseDelimitedFile=TRUE\r\n"
+                                "OutputName=C:\\WORK\\GOOD.OUT\r\nStrictData=TRUE\r\n");
+  drive_.Write("stdin.csv", "Jones,7\r\n");
+  auto result = Run({"bad", "good"}, drive_.Host("stdin.csv"));
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "tamlet: C:\\WORK\\ADDR.CSV:1: data left after the template's last field\n"
+                        "tamlet: skipped C:\\WORK\\BAD.TML: The input file C:\\WORK\\ADDR.CSV does not fit "
+                        "the template: 1 problem\n");
+  EXPECT_FALSE(drive_.Exists("WORK/BAD.OUT"));
+  EXPECT_EQ(drive_.Read("WORK/GOOD.OUT"), "Dear Jones, you owe    7.\r\n");
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "The input file C:\\WORK\\ADDR.CSV does not fit the template: 1 problem",
+                       "Tamlet Process Started.", "Tamlet Process Completed."}));
+
+  drive_.Write("stdin.csv", "Jones,7,8\r\n");
+  result = Run({"-t", "label.txt", "-d", "-", "-o", "-", "-s", "UseDelimitedFile=TRUE", "--strict"},
+               drive_.Host("stdin.csv"));
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "tamlet: -:1: data left after the template's last field");
+}

@@ -100,9 +100,13 @@ std::vector<SkippedJob> RunBatch(const std::vector<std::string>& arguments) {
     name = dialogs::StripExtension(name) + merge::kJobFileExtension;
     merge::NewJob();
     merge::JobSettings.JobFileName = name;
-    if (const dos::LocatedFile file = dos::Locate(name); dialogs::FileExists(file)) {
+    const dos::LocatedFile file = dos::Locate(name);
+    if (dialogs::FileExists(file)) {
       merge::LoadJob(file);
       if (std::string refusal = merge::RunJob(); !refusal.empty()) skipped.push_back({name, refusal});
+    } else if (std::string shared = merge::SharedNameText(file); !shared.empty()) {
+      merge::LogActivity("Command line filename " + name + " " + shared);
+      skipped.push_back({name, "the job file " + shared});
     } else {
       merge::LogActivity("Command line filename does not exist: " + name);
       skipped.push_back({name, "the job file does not exist"});

@@ -42,6 +42,11 @@ std::string RemoveBackslash(std::string_view text) {
 }
 
 void ShortenTo83(std::string* path) {
+  // A colon after a name is no drive's: "LPT1:" is the device LPT1.
+  if (path->size() > 1 && path->back() == ':') {
+    const size_t before = path->find_last_of("\\/:", path->size() - 2);
+    if (path->size() - 1 - (before == std::string::npos ? 0 : before + 1) > 1) path->pop_back();
+  }
   // The full path drops a trailing separator, yet "C:\PROG\", "C:", "..\.."
   // and "" name a directory and no file.
   const size_t last = path->find_last_of("\\/:");
@@ -56,7 +61,11 @@ void ShortenTo83(std::string* path) {
   std::string_view fileName = view.substr(NameStart(view));
   std::string_view name = fileName.substr(0, fileName.find('.'));
   std::string result = AddBackslash(DirectoryPart(view));
-  if (!name.empty()) {
+  if (fileName.find('.') != fileName.rfind('.')) {
+    // No DOS name holds a second dot: cut, it would name another file. Whole,
+    // it is refused where it is used, as DOS refuses it.
+    result.append(fileName);
+  } else if (!name.empty()) {
     size_t lastDot = fileName.rfind('.');
     std::string_view extension =
         lastDot == std::string_view::npos ? std::string_view() : fileName.substr(lastDot + 1, 3);
@@ -67,7 +76,7 @@ void ShortenTo83(std::string* path) {
 
 std::string StripExtension(std::string_view path) {
   std::string_view fileName = path.substr(NameStart(path));
-  return AddBackslash(DirectoryPart(path)).append(fileName.substr(0, fileName.find('.')));
+  return AddBackslash(DirectoryPart(path)).append(fileName.substr(0, fileName.rfind('.')));
 }
 
 }  // namespace dialogs

@@ -24,6 +24,7 @@ void WatchLookups(void (*watch)(const std::string& fullName)) { lookupWatch = wa
 int LocateHost(const std::string& dosName, HostFile* file) {
   const HostPath path = ToHost(dosName);
   if (lookupWatch != nullptr) lookupWatch(FullPath(dosName));
+  if (path.error == kFileNotFound) file->shared = path.shared;
   if (path.error == kDriveNotReady || path.error == kFileNotFound) return path.error;
   if (path.error != kOk) return kPathNotFound;
   file->host = path.host;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "dos/cp437.h"
 #include "dos/errors.h"
 #include "dos/host_fs.h"
 #include "dos/cp437.h"
@@ -28,6 +29,7 @@ LocatedFile Locate(const std::string& dosName) {
   }
   HostFile host;
   file.error_ = LocateHost(dosName, &host);
+  for (const std::string& path : host.shared) file.shared_.push_back(Utf8TextToCp437(path));
   if (file.error_ != kOk) return file;
   file.host_ = std::move(host.host);
   file.exists_ = host.exists;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dos/devices.h"
 
@@ -25,6 +26,8 @@ class LocatedFile {
   // An existing host entry that is neither a regular file nor a directory: a
   // FIFO, a socket or a device node, whose reads may wait for ever or never end.
   bool IsSpecialNode() const { return Exists() && node_; }
+  // For a name that two host entries share (error 2): their host paths, as text.
+  const std::vector<std::string>& SharedBy() const { return shared_; }
 
   // Named by a host path: its host name is the one given, not a DOS form.
   bool HostNamed() const { return hostNamed_; }
@@ -50,6 +53,7 @@ class LocatedFile {
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;
   uint64_t ino_ = 0;
+  std::vector<std::string> shared_;
 };
 
 // Finds what `dosName` names: a device, or its host entry (which may be missing).

@@ -33,6 +33,7 @@ struct Lookup {
   const DirectoryIndex* used = nullptr;  // the index that was asked
   bool statted = false;
   struct stat st {};
+  std::vector<std::string> shared;  // the host names of two entries that share the name
 };
 
 Match FindHostEntry(const std::string& hostDir, const struct stat* dirStat, const std::string& component,
@@ -57,8 +58,12 @@ Match FindHostEntry(const std::string& hostDir, const struct stat* dirStat, cons
     *hostName = exact;
     return exists ? Match::kFound : Match::kNone;
   }
-  const int i = index->Claimant(UpperCase(component));
-  if (i == DirectoryIndex::kAmbiguous) return Match::kAmbiguous;
+  const std::string dosName = UpperCase(component);
+  const int i = index->Claimant(dosName);
+  if (i == DirectoryIndex::kAmbiguous) {
+    for (int claimant : index->Claimants(dosName)) found->shared.emplace_back(index->HostName(claimant));
+    return Match::kAmbiguous;
+  }
   if (i == DirectoryIndex::kNone) {
     // Only an index that missed a change can know nothing of an existing entry.
     *hostName = exact;
@@ -227,6 +232,7 @@ HostPath ToHost(const std::string& dosPath) {
     if (match == Match::kAmbiguous) {
       result.error = kFileNotFound;
       result.exists = false;
+      for (const std::string& name : found.shared) result.shared.push_back(JoinHost(host, name));
       return result;
     }
     if (last && keep) {

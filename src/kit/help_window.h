@@ -76,6 +76,7 @@ class HelpWindow : public Window {
   int LastTop(size_t page) const;  // the top line that shows the page's end
 
   void Paint() override;
+  void FitRows(int rows) override;
 
  private:
   struct Visit {
@@ -115,6 +116,7 @@ class HelpWindow : public Window {
   void BuildFrame();
   void ToggleZoom();
   void ResizeTo(int col, int row);
+  void ResizeKeepingView(const Rect& interior);
 
   helpfile::HelpFile file_;
   HelpFrameColors marks_;
@@ -124,6 +126,7 @@ class HelpWindow : public Window {
   int chosen_ = 0;
   std::deque<Visit> history_;
   Rect unzoomed_;
+  bool zoomed_ = false;
   bool resizing_ = false;
   int sliderRow_ = 0, sliderCol_ = 0;  // frame-relative, 0 when there is no bar
 };

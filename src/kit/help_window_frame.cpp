@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "kit/kit.h"
+
 namespace kit {
 namespace {
 
-constexpr Rect kFullScreen{2, 2, kScreenCols - 1, kScreenRows - 1};
+// The interior of a zoomed window: its frame on the edges of the rows shown.
+Rect FullScreen(int rows) { return {2, 2, kScreenCols - 1, rows - 1}; }
 constexpr int kMinCols = 20, kMinRows = 3;  // room for the frame's marks and a scroll bar
 constexpr size_t kTitleRoom = 58;
 
@@ -49,24 +52,33 @@ void HelpWindow::ClickScrollBar(int dx, int dy) {
 }
 
 void HelpWindow::ToggleZoom() {
-  if (Interior() == kFullScreen) {
-    Resize(unzoomed_);
-  } else {
-    unzoomed_ = Interior();
-    Resize(kFullScreen);
-  }
-  if (shown_ == 0) SelectEntry(current_);
-  if (shown_ > 0) SetView(view_);
+  zoomed_ = !zoomed_;
+  if (zoomed_) unzoomed_ = Interior();
+  ResizeKeepingView(zoomed_ ? FullScreen(ScreenRows()) : unzoomed_);
 }
 
 void HelpWindow::ResizeTo(int col, int row) {
   Rect r = Interior();
   r.x2 = std::max(r.x1 + kMinCols - 1, std::min(col - 1, kScreenCols - 1));
-  r.y2 = std::max(r.y1 + kMinRows - 1, std::min(row - 1, kScreenRows - 1));
+  r.y2 = std::max(r.y1 + kMinRows - 1, std::min(row - 1, ScreenRows() - 1));
   if (r == Interior()) return;
-  Resize(r);
+  zoomed_ = false;
+  ResizeKeepingView(r);
+}
+
+void HelpWindow::ResizeKeepingView(const Rect& interior) {
+  Resize(interior);
   if (shown_ == 0) SelectEntry(current_);
   if (shown_ > 0) SetView(view_);
+}
+
+// Zoomed, it fills the rows shown whatever their number.
+void HelpWindow::FitRows(int rows) {
+  if (zoomed_) {
+    ResizeKeepingView(FullScreen(rows));
+  } else {
+    Window::FitRows(rows);
+  }
 }
 
 void HelpWindow::BuildFrame() {

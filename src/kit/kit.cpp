@@ -11,6 +11,7 @@
 #include "kit/backend/console_backend.h"
 #include "kit/backend/headless_backend.h"
 #include "kit/backend/terminal_backend.h"
+#include "kit/window.h"
 
 namespace kit {
 namespace {
@@ -72,6 +73,7 @@ HeadlessBackend& UseHeadless() {
 void UseBackend(std::unique_ptr<Backend> backend) {
   if (TheBackend()) TheBackend()->Shutdown();
   TheBackend() = std::move(backend);
+  TheBackend()->OnRowsChanged(&FitWindowsToScreen);
   // A screen on the terminal owns standard input and output: CON is not the program's then.
   dos::SetConsoleHeld(TheBackend()->HasScreen());
 }
@@ -86,6 +88,7 @@ bool MonochromeScheme() { return ActiveBackend().Monochrome(); }
 CellScreen& Screen() { return TheScreen(); }
 Backend& ActiveBackend() { return *TheBackend(); }
 bool HasScreen() { return ActiveBackend().HasScreen(); }
+int ScreenRows() { return ActiveBackend().Rows(); }
 
 Event ReadEvent() {
   Present();

@@ -14,7 +14,7 @@ class HeadlessBackend;
 enum class ScreenNeed { kRequired, kOptional };
 
 // Picks the terminal backend when standard input and output are terminals,
-// otherwise the console backend. A terminal smaller than 80 x 25 gets a clear
+// otherwise the console backend. A terminal smaller than 80 x 24 gets a clear
 // message and then, when the screen is required, exit code 1; otherwise the
 // console backend.
 void InitKit(ScreenNeed need = ScreenNeed::kRequired);
@@ -26,6 +26,9 @@ void ShutdownKit();  // restores the terminal; safe to call twice
 CellScreen& Screen();
 Backend& ActiveBackend();
 bool HasScreen();
+// The rows of the screen shown: 25, or 24 on a terminal of 24 lines, where
+// the last row is left out and the windows that would reach it sit one higher.
+int ScreenRows();
 
 // Input through the active backend; the screen is presented before waiting.
 Event ReadEvent();

@@ -19,7 +19,37 @@ Rect ClipToScreen(Rect r) {
 
 bool IsEmpty(const Rect& r) { return r.x2 < r.x1 || r.y2 < r.y1; }
 
+// The windows on screen, the lowest first.
+std::vector<Window*>& ShownWindows() {
+  static std::vector<Window*> shown;
+  return shown;
+}
+
 }  // namespace
+
+void FitWindowsToScreen() {
+  const std::vector<Window*> stack = ShownWindows();
+  CellScreen& s = Screen();
+  // The cursor moves with the topmost window it stands in.
+  const Window* holder = nullptr;
+  for (auto w = stack.rbegin(); w != stack.rend() && holder == nullptr; ++w) {
+    if ((*w)->FrameRect().Contains(s.CursorCol(), s.CursorRow())) holder = *w;
+  }
+  const int cursorDy = s.CursorRow() - (holder != nullptr ? holder->interior_.y1 : 0);
+  const int cursorCol = s.CursorCol();
+  // Taken off top first, the screen is what lay under them all; then each
+  // goes back in its new place over what is below it.
+  for (auto w = stack.rbegin(); w != stack.rend(); ++w) (*w)->RestoreUnder();
+  const int rows = ScreenRows();
+  for (Window* w : stack) {
+    w->shown_ = false;
+    w->FitRows(rows);
+    w->shown_ = true;
+    w->SaveUnder();
+    w->Compose(s);
+  }
+  s.SetCursor(cursorCol, cursorDy + (holder != nullptr ? holder->interior_.y1 : 0));
+}
 
 Window::Window(const Rect& interior, const ColorSet& colors, bool framed)
     : interior_(interior),
@@ -60,6 +90,7 @@ void Window::MoveTo(int interiorX1, int interiorY1) {
 void Window::Resize(const Rect& interior) {
   if (shown_) RestoreUnder();
   interior_ = interior;
+  lift_ = 0;  // a size chosen on this screen is its place
   const int cells = std::max(0, interior.Width()) * std::max(0, interior.Height());
   content_.assign(static_cast<size_t>(cells), Cell{' ', Attr(Role::kText)});
   if (shown_) {
@@ -136,6 +167,7 @@ void Window::Draw() {
     Compose(Screen());
     return;
   }
+  FitRows(ScreenRows());
   SaveUnder();
   if (explode_) {
     Explode(true);
@@ -143,6 +175,7 @@ void Window::Draw() {
     Compose(Screen());
   }
   shown_ = true;
+  ShownWindows().push_back(this);
 }
 
 void Window::Erase() {
@@ -154,6 +187,19 @@ void Window::Erase() {
   }
   shown_ = false;
   dragging_ = false;
+  std::erase(ShownWindows(), this);
+}
+
+void Window::FitRows(int rows) {
+  const int lift = kScreenRows - rows;
+  interior_.y1 += lift_;
+  interior_.y2 += lift_;
+  lift_ = 0;
+  if (lift > 0 && OuterRect().y2 > rows && FrameRect().y1 > lift) {
+    interior_.y1 -= lift;
+    interior_.y2 -= lift;
+    lift_ = lift;
+  }
 }
 
 void Window::Redraw() {
@@ -183,9 +229,10 @@ std::optional<int> Window::HandleFrameMouse(const Event& e) {
     case EventType::kMouseDrag: {
       if (!dragging_) return std::nullopt;
       const Rect f = FrameRect();
+      const int maxRow = maxMoveRow_ - (kScreenRows - ScreenRows());
       const int x = std::clamp(e.col - dragDx_, 1, std::max(1, kScreenCols - f.Width() + 1));
       const int y = std::clamp(e.row - dragDy_, minMoveRow_,
-                               std::max(minMoveRow_, maxMoveRow_ - f.Height() + 1));
+                               std::max(minMoveRow_, maxRow - f.Height() + 1));
       MoveTo(interior_.x1 + (x - f.x1), interior_.y1 + (y - f.y1));
       return 0;
     }

@@ -32,6 +32,11 @@ enum KitStatus : int {
   kStatusNoMemory = 8,
 };
 
+// Puts every window on screen in the place it takes for the rows now shown
+// (kit::ScreenRows), each over what lay under it: called when a terminal is
+// resized between 24 and 25 lines.
+void FitWindowsToScreen();
+
 class Window {
  public:
   Window(const Rect& interior, const ColorSet& colors, bool framed = true);
@@ -47,7 +52,8 @@ class Window {
   void MoveTo(int interiorX1, int interiorY1);  // redraws when shown
   // A new interior (zoom, resize): the cells start blank; redrawn when shown.
   void Resize(const Rect& interior);
-  // Bounds for dragging by the move bar (frame rows).
+  // Bounds for dragging by the move bar (frame rows of the full screen; on
+  // 24 rows the lower bound is one row higher).
   void SetMoveLimits(int minFrameRow, int maxFrameRow);
 
   // Colours.
@@ -84,7 +90,9 @@ class Window {
   Cell CellAt(int col, int row) const;
 
   // Draw saves what lies under frame and shadow (once) and paints the window;
-  // Erase puts the saved cells back exactly. Both explode when asked.
+  // Erase puts the saved cells back exactly. Both explode when asked. On a
+  // screen of 24 rows a window whose frame or shadow would reach row 25
+  // is drawn one row higher (see FitRows).
   void Draw();
   void Erase();
   bool IsShown() const { return shown_; }
@@ -106,8 +114,14 @@ class Window {
  protected:
   // Subclasses paint their content into the interior cells here.
   virtual void Paint() {}
+  // Takes the window's place for a screen of `rows` shown rows, while it is
+  // off the screen: as given, or one row higher where frame or shadow would
+  // reach the row a screen of 24 does not show (a window that starts on the
+  // top row, such as a backdrop, stays and loses its last row instead).
+  virtual void FitRows(int rows);
 
  private:
+  friend void FitWindowsToScreen();
   struct Piece { int dx, dy; std::string text; uint8_t attr; };
   struct HotSpot { int dx, dy, width, code; };
 
@@ -121,6 +135,7 @@ class Window {
   void ShowInterior(int row, int c1, int c2) const;
 
   Rect interior_;
+  int lift_ = 0;  // rows above the place given, on a screen of 24 rows
   ColorSet colors_;
   bool framed_;
   FrameChars frameChars_;

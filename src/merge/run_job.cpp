@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
@@ -43,6 +44,12 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
       return std::string("The ") + what + " file " + *name + " is the console, which only batch mode can use!";
     }
   }
+  // A name two host files share opens neither, and would be said to be missing.
+  for (const auto& [what, name, file] : named) {
+    if (std::string shared = SharedNameText(*file); !shared.empty()) {
+      return std::string("The ") + what + " file " + *name + " " + shared + "!";
+    }
+  }
   if (!dialogs::FileExists(files.background)) {
     return "The background file " + job.BackgroundName + " does not exist!";
   }
@@ -72,6 +79,12 @@ void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const
 }
 
 }  // namespace
+
+std::string SharedNameText(const dos::LocatedFile& file) {
+  const std::vector<std::string>& hosts = file.SharedBy();
+  if (hosts.size() < 2) return {};
+  return "names two host files: " + hosts[0] + " and " + hosts[1];
+}
 
 std::string RunJob() {
   const JobSettingsRecord& job = JobSettings;

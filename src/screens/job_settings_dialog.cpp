@@ -114,17 +114,11 @@ void JobSettingsScreen::BeforeEdit(int index) {
 }
 
 bool JobSettingsScreen::Validate() {
-  struct NameCheck { std::string* name; int field; const char* message; };
+  struct NameCheck { std::string* name; int field; const char* label; };
   const NameCheck checks[] = {
-      {.name = &JobSettings.BackgroundName,
-       .field = background_,
-       .message = "Background Filename field is not complete!"},
-      {.name = &JobSettings.InputName,
-       .field = input_,
-       .message = "Input Filename field is not complete!"},
-      {.name = &JobSettings.OutputName,
-       .field = output_,
-       .message = "Output Filename field is not complete!"},
+      {.name = &JobSettings.BackgroundName, .field = background_, .label = "Background Filename field"},
+      {.name = &JobSettings.InputName, .field = input_, .label = "Input Filename field"},
+      {.name = &JobSettings.OutputName, .field = output_, .label = "Output Filename field"},
   };
   for (const NameCheck& c : checks) dialogs::ShortenTo83(c.name);
   dialog_.ReloadAll();
@@ -132,8 +126,12 @@ bool JobSettingsScreen::Validate() {
   for (const NameCheck& c : checks) {
     const std::string base = dialogs::StripExtension(*c.name);
     const std::string file = base.substr(base.find_last_of("\\:") + 1);
-    if (file.find_first_not_of(' ') == std::string::npos) {
-      dialogs::OkBox(" Error! ", c.message);
+    // A name with a second dot is kept whole by ShortenTo83: no file has it.
+    const char* fault = file.find_first_not_of(' ') == std::string::npos ? " is not complete!"
+                        : file.find('.') != std::string::npos         ? " has more than one dot!"
+                                                                      : nullptr;
+    if (fault != nullptr) {
+      dialogs::OkBox(" Error! ", std::string(c.label) + fault);
       dialog_.SetCurrent(c.field);
       return false;
     }

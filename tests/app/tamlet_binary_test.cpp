@@ -224,6 +224,43 @@ TEST_F(TamletBinaryTest, SkippedJobsAreLoggedReportedAndEndWith2) {
   EXPECT_EQ(Run({"good"}).exitCode, 0);
 }
 
+// A name two host files share is said to be shared, naming both, and the
+// job is skipped before anything is written; the batch goes on.
+TEST_F(TamletBinaryTest, ANameTwoHostFilesShareSkipsItsJobNamingBoth) {
+  ConfigureQuietly(true);
+  AddJob("INPUT");
+  drive_.Write("WORK/INPUT.TML", JobFile("INPUT").replace(JobFile("INPUT").find("INPUT.TXT"), 9, "SHARED.TXT"));
+  AddJob("OUTPUT", "C:\\WORK\\A.TXT");
+  AddJob("GOOD");
+  for (const char* host : {"shared.txt", "SHARED.TXT", "a.txt", "A.TXT", "twin.tml", "TWIN.TML"}) {
+    drive_.Write(std::string("WORK/") + host, host);
+  }
+  const auto result = Run({"input", "output", "twin", "good"});
+  EXPECT_EQ(result.exitCode, 2);
+  auto quoted = [](std::string text) { return std::regex_replace(text, std::regex(R"([\\.+])"), R"(\$&)"); };
+  const std::string work = quoted(drive_.Host("WORK") + "/");
+  // Either host file may come first.
+  auto both = [&](const std::string& one, const std::string& other) {
+    return "names two host files: (" + work + one + " and " + work + other + "|" + work + other + " and " + work +
+           one + ")";
+  };
+  const std::string expected =
+      quoted("tamlet: skipped C:\\WORK\\INPUT.TML: The input file C:\\WORK\\SHARED.TXT ") +
+      both(quoted("shared.txt"), quoted("SHARED.TXT")) + "!\n" +
+      quoted("tamlet: skipped C:\\WORK\\OUTPUT.TML: The output file C:\\WORK\\A.TXT ") +
+      both(quoted("a.txt"), quoted("A.TXT")) + "!\n" + quoted("tamlet: skipped C:\\WORK\\TWIN.TML: the job file ") +
+      both(quoted("twin.tml"), quoted("TWIN.TML")) + "\n";
+  EXPECT_TRUE(std::regex_match(result.err, std::regex(expected))) << result.err;
+  const std::vector<std::string> log = LogMessages();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].rfind("The input file C:\\WORK\\SHARED.TXT names two host files: ", 0), 0u) << log[0];
+  EXPECT_EQ(log[1].rfind("The output file C:\\WORK\\A.TXT names two host files: ", 0), 0u) << log[1];
+  EXPECT_EQ(log[2].rfind("Command line filename C:\\WORK\\TWIN.TML names two host files: ", 0), 0u) << log[2];
+  EXPECT_EQ(drive_.Read("WORK/a.txt"), "a.txt");
+  EXPECT_EQ(drive_.Read("WORK/A.TXT"), "A.TXT");
+  EXPECT_EQ(drive_.Read("WORK/GOOD.OUT"), "Dear Smith, you owe   42.\r\n");
+}
+
 TEST_F(TamletBinaryTest, LogSwitchedOffLeavesNoTrace) {
   ConfigureQuietly(false);
   const auto result = Run({"nothing"});

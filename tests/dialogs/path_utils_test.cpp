@@ -31,6 +31,7 @@ TEST(PathUtils, StripExtensionKeepsTheDirectoryPartRule) {
       {"C:\\WORK\\JOB1", "C:\\WORK\\JOB1"},
       {"JOB1.TML", "\\JOB1"},
       {"\\JOB1.TML", "\\JOB1"},
+      {"C:\\X.Y.Z", "C:\\X.Y"},  // the extension follows the last dot
   };
   for (const Case& c : cases) EXPECT_EQ(StripExtension(c.path), c.expected) << c.path;
 }
@@ -54,7 +55,12 @@ TEST_F(ShortenTo83Test, ExpandsUpperCasesAndCuts) {
       {"job1", "C:\\WORK\\JOB1."},
       {"longername.txt", "C:\\WORK\\LONGERNA.TXT"},
       {"..\\x.tml", "C:\\X.TML"},
-      {"c:\\work\\sub\\..\\a.b.c", "C:\\WORK\\A.C"},  // name to the first dot, extension after the last
+      // A second dot is kept, not cut into another file's name.
+      {"c:\\work\\sub\\..\\a.b.c", "C:\\WORK\\A.B.C"},
+      {"report.2024.out", "C:\\WORK\\REPORT.2024.OUT"},
+      {"lpt1:", "C:\\WORK\\LPT1."},  // a colon after a name is no drive's
+      {"c:nul:", "C:\\WORK\\NUL."},
+      {"c:", "C:\\WORK\\"},
       {"C:\\", "C:\\"},
       {"c:\\work\\", "C:\\WORK\\"},  // a directory names no file
       {"C:", "C:\\WORK\\"},

@@ -17,6 +17,7 @@
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/find.h"
+#include "dos/located_file.h"
 #include "dos/names.h"
 #include "dos/replace_file.h"
 #include "support/temp_drive.h"
@@ -102,6 +103,9 @@ TEST_F(DriveTest, ANameTwoEntriesShareOpensNeitherAndBothStayReachable) {
   EXPECT_EQ(file.Create("a.txt"), dos::kFileNotFound);
   EXPECT_EQ(file.OpenRead("CATQPZ~1.TXT"), dos::kFileNotFound);
   EXPECT_EQ(drive_.Read("A.TXT"), "upper");
+  const std::vector<std::string> shared = dos::Locate("a.txt").SharedBy();
+  EXPECT_EQ(std::set<std::string>(shared.begin(), shared.end()),
+            (std::set<std::string>{drive_.Host("a.txt"), drive_.Host("A.TXT")}));
   const std::map<std::string, std::string> reach = {
       {"a.txt", "AUH9FU~1.TXT"}, {"A.TXT", "AJ8KRX~1.TXT"}, {"collide 5917.txt", "CQRCM3~2.TXT"},
       {"collide 6632.txt", "CF3PA7~2.TXT"}};

@@ -65,7 +65,7 @@ for sig in TERM INT HUP QUIT; do
   tmx_kill "kill$sig"
 done
 
-tmx_start small 60 20 "$DEMO"
+tmx_start small 80 23 "$DEMO"  # one line short
 [ "$(tmx_exit_code small)" = 1 ] || tmx_fail "a small terminal must end with 1" small
-tmx_expect small "needs at least 80 x 25"
+tmx_expect small "needs at least 80 x 24"
 echo "kit terminal smoke: ok"

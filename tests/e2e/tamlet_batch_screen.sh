@@ -2,7 +2,7 @@
 # `tamlet JOB1` in a terminal, in a program directory without TAMLET.INI: the
 # backdrop and the " Information " box, its text, frame and colours; Enter
 # lets the job run, and the shell's screen comes back with exit code 0. In a
-# terminal smaller than 80 x 25 the job still runs, its boxes on standard error.
+# terminal smaller than 80 x 24 the job still runs, its boxes on standard error.
 # Arguments: BUILD_DIR SOURCE_DIR.
 source "$2/tests/e2e/tmux_lib.sh"
 
@@ -88,6 +88,6 @@ tmx_kill batch
 rm "$work/OUT.TXT"
 tmx_start small 70 20 "cd '$work' && '$TAMLET' JOB1"
 [ "$(tmx_exit_code small)" = 0 ] || tmx_fail "exit code in a small terminal" small
-tmx_expect small "fewer than 80 x 25; messages go to standard error" "no note about the size"
+tmx_expect small "fewer than 80 x 24; messages go to standard error" "no note about the size"
 [ "$(cat "$work/OUT.TXT")" = $'Dear Ann ,\r' ] || tmx_fail "the job did not run in a small terminal" small
 echo "tamlet batch screen: ok"

@@ -395,6 +395,26 @@ TEST_F(HelpWindowTest, ZoomResizeAndMoveThenEraseGivesBackEveryCell) {
   EXPECT_EQ(AllCells(), before);
 }
 
+// On 24 rows the zoomed window ends on row 24; a resize while it is zoomed
+// makes it fill the rows shown again.
+TEST_F(HelpWindowTest, ZoomedItFillsTheRowsShownThroughAResize) {
+  Script().SetRows(24);
+  kit::HelpWindow& w = Open(Compile(kBasic));
+  w.ShowTopic(1);
+  Script()
+      .Click(70, 3)
+      .Then([] { EXPECT_EQ(RowText(1, 1, 1) + RowText(23, 80, 80) + RowText(24, 80, 80), "┌▼≡"); })
+      .Then([this] { Script().SetRows(25); })
+      .Then([] { EXPECT_EQ(RowText(24, 80, 80) + RowText(25, 80, 80), "▼≡"); })
+      .Then([this] { Script().SetRows(24); })
+      .Then([] { EXPECT_EQ(RowText(24, 80, 80), "≡"); })
+      .Click(79, 1)
+      .Then([] { EXPECT_EQ(RowText(23, 71, 71), "≡"); })  // back to (10,4)-(70,22)
+      .Press(Key::kEsc);
+  EXPECT_EQ(w.Process(), kit::kCmdQuit);
+  w.Erase();
+}
+
 // Outside input: topics and names that hold nothing must still show and take
 // every key.
 TEST_F(HelpWindowTest, EmptyTopicsPagesAndNamesShowAndTakeEveryKey) {

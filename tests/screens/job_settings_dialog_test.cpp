@@ -65,7 +65,7 @@ TEST_F(JobSettingsDialogTest, ShowsTheJobWithBrowseDisabled) {
   RunDialog();
 }
 
-TEST_F(JobSettingsDialogTest, IncompleteNamesAreReportedInOrderWithTheCursorOnTheField) {
+TEST_F(JobSettingsDialogTest, IncompleteOrDottedNamesAreReportedInOrderWithTheCursorOnTheField) {
   struct Case { const char* background; const char* input; const char* output; const char* message; int row; };
   const Case cases[] = {
       {"C:\\", "C:\\", "C:\\", "Background Filename field is not complete!", kBackgroundRow},
@@ -75,6 +75,9 @@ TEST_F(JobSettingsDialogTest, IncompleteNamesAreReportedInOrderWithTheCursorOnTh
       {"C:\\DATA\\.TXT", "B", "C", "Background Filename field is not complete!", kBackgroundRow},
       {"A", "  ", "C", "Input Filename field is not complete!", kInputRow},
       {"A", "B", "C:\\", "Output Filename field is not complete!", kOutputRow},
+      // Cut to 8.3, a name with a second dot would name another file.
+      {"A", "B", "report.2024.out", "Output Filename field has more than one dot!", kOutputRow},
+      {"a.b.c", "B", "C", "Background Filename field has more than one dot!", kBackgroundRow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message + std::string(" ") + c.background);

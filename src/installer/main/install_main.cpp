@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kora-install [--help | --version]\n"
     "\n"
-    "Installs the maker's products, full screen in a terminal of at least 80 x 25:\n"
+    "Installs the maker's products, full screen in a terminal of at least 80 x 24:\n"
     "it asks for the source directory (usually drive A:) and the destination\n"
     "directory (C:\\TAMLET for Tamlet), then copies the product's files with their\n"
     "dates and attributes.\n"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   kit::InitKit();
   if (!kit::HasScreen()) {
     kit::ShutdownKit();
-    std::fprintf(stderr, "kora-install: the installer needs a terminal of 80 x 25\n");
+    std::fprintf(stderr, "kora-install: the installer needs a terminal of at least 80 x 24\n");
     return 1;
   }
   const int code = installer::RunInstaller();

@@ -9,6 +9,8 @@
 // but nothing here includes the window kit, so there is no cycle.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "kit/backend/cell_screen.h"
 #include "kit/backend/event.h"
@@ -32,6 +34,21 @@ class Backend {
   virtual void Sleep(uint16_t ms) = 0;  // explode steps; headless never sleeps
   // Leaves the screen: the terminal's own screen comes back.
   virtual void Shutdown() {}
+
+  // The rows of the cell screen that are shown: all 25, or 24 on a terminal
+  // of 24 lines, which shows the screen without its last row.
+  virtual int Rows() const { return kScreenRows; }
+  // Called when Rows() changes (a terminal resized while a window is open),
+  // before the screen is shown again.
+  void OnRowsChanged(std::function<void()> f) { rowsChanged_ = std::move(f); }
+
+ protected:
+  void RowsChanged() const {
+    if (rowsChanged_) rowsChanged_();
+  }
+
+ private:
+  std::function<void()> rowsChanged_;
 };
 
 }  // namespace kit

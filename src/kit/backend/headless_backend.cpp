@@ -27,6 +27,12 @@ bool HeadlessBackend::EventWaiting() {
   return typed != nullptr && typed->ahead;
 }
 
+void HeadlessBackend::SetRows(int rows) {
+  if (rows == rows_) return;
+  rows_ = rows;
+  RowsChanged();
+}
+
 unsigned long HeadlessBackend::SleptMs() const {
   return std::accumulate(sleeps_.begin(), sleeps_.end(), 0ul);
 }

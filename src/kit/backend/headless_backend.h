@@ -30,6 +30,10 @@ class HeadlessBackend : public Backend {
   Event WaitEvent() override;
   bool EventWaiting() override;
   void Sleep(uint16_t ms) override { sleeps_.push_back(ms); }
+  int Rows() const override { return rows_; }
+  // A terminal of 24 or 25 lines; a change is told as a resize would be
+  // (from a Then check, it comes while a window waits for input).
+  void SetRows(int rows);
 
   HeadlessBackend& Push(Event e);
   HeadlessBackend& TypeAhead(Event e);  // waiting before the program asks
@@ -56,6 +60,7 @@ class HeadlessBackend : public Backend {
   std::deque<std::variant<Typed, Check>> script_;
   std::vector<uint16_t> sleeps_;
   bool monochrome_ = false;
+  int rows_ = kScreenRows;
 };
 
 }  // namespace kit

@@ -34,12 +34,17 @@ constexpr const char* kMouseOff = "\033[?1006l\033[?1002l\033[?1000l";
 
 constexpr const char* kKnownType = "TERM=xterm-256color";
 
+// The fewest lines that show the screen: 24 show it without its last row.
+constexpr int kMinRows = kScreenRows - 1;
+
+int RowsShown(int lines) { return lines >= kScreenRows ? kScreenRows : kMinRows; }
+
 void ReportTooSmall(int cols, int rows, bool required) {
   std::fprintf(stderr,
                required ? "%s: the terminal has %d x %d characters; this program needs at least %d x %d.\n"
                         : "%s: the terminal has %d x %d characters, fewer than %d x %d; "
                           "messages go to standard error.\n",
-               program_invocation_short_name, cols, rows, kScreenCols, kScreenRows);
+               program_invocation_short_name, cols, rows, kScreenCols, kMinRows);
   if (required) std::exit(1);
 }
 
@@ -134,7 +139,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(bool required) {
   // user's own screen.
   winsize ws{};
   if (ioctl(fileno(out), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
-      (ws.ws_col < kScreenCols || ws.ws_row < kScreenRows)) {
+      (ws.ws_col < kScreenCols || ws.ws_row < kMinRows)) {
     std::fclose(out);
     std::fclose(in);
     ReportTooSmall(ws.ws_col, ws.ws_row, required);
@@ -152,7 +157,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(bool required) {
   }
   std::unique_ptr<TerminalBackend> backend(new TerminalBackend(in, out, s));
   backend->utf8_ = utf8;
-  if (COLS < kScreenCols || LINES < kScreenRows) {
+  backend->rows_ = RowsShown(LINES);
+  if (COLS < kScreenCols || LINES < kMinRows) {
     const int cols = COLS, rows = LINES;
     backend->Shutdown();
     ReportTooSmall(cols, rows, required);
@@ -281,7 +287,7 @@ void TerminalBackend::DrawCell(int index, Cell c) {
 void TerminalBackend::Present(const CellScreen& screen) {
   last_ = &screen;
   if (!active_ || tooSmall_) return;
-  for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = 1; row <= rows_; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
       const int i = (row - 1) * kScreenCols + (col - 1);
       const Cell c = screen.At(col, row);
@@ -293,7 +299,7 @@ void TerminalBackend::Present(const CellScreen& screen) {
   shownValid_ = true;
   const int col = screen.CursorCol(), row = screen.CursorRow();
   const bool visible = screen.GetCursorShape() == CursorShape::kNormal && col >= 1 &&
-                       col <= kScreenCols && row >= 1 && row <= kScreenRows;
+                       col <= kScreenCols && row >= 1 && row <= rows_;
   if (visible != cursorVisible_) {
     curs_set(visible ? 1 : 0);
     cursorVisible_ = visible;
@@ -307,13 +313,17 @@ void TerminalBackend::OnResize() {
   winsize ws{};
   if (ioctl(fileno(out_), TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return;
   resize_term(ws.ws_row, ws.ws_col);
-  tooSmall_ = COLS < kScreenCols || LINES < kScreenRows;
+  tooSmall_ = COLS < kScreenCols || LINES < kMinRows;
   werase(stdscr);
   clearok(curscr, TRUE);
   shownValid_ = false;
+  if (!tooSmall_ && RowsShown(LINES) != rows_) {
+    rows_ = RowsShown(LINES);
+    RowsChanged();  // the windows take their places for the new height
+  }
   if (tooSmall_) {
     // Instead of a garbled screen: a notice until the terminal grows again.
-    mvwaddstr(stdscr, 0, 0, "Please make the terminal at least 80 x 25.");
+    mvwaddstr(stdscr, 0, 0, "Please make the terminal at least 80 x 24.");
     curs_set(0);
     cursorVisible_ = false;
     wrefresh(stdscr);

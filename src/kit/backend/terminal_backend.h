@@ -20,7 +20,7 @@ class TerminalBackend : public Backend {
  public:
   // Null when there is no usable terminal. When `required`, a terminal type
   // that cannot be used (TERM unset, "dumb", unknown here) or a terminal
-  // smaller than 80 x 25 is named on standard error with what to do, and
+  // smaller than 80 x 24 is named on standard error with what to do, and
   // the program ends with exit code 1; otherwise only the size gets a word.
   static std::unique_ptr<TerminalBackend> Open(bool required);
   ~TerminalBackend() override;
@@ -32,6 +32,7 @@ class TerminalBackend : public Backend {
   bool EventWaiting() override;
   void Sleep(uint16_t ms) override;
   void Shutdown() override;  // the shell's screen comes back; safe twice
+  int Rows() const override { return rows_; }  // 24 on a terminal of 24 lines
 
  private:
   enum class ColorMode { kNone, kEight, kSixteen, kVga };
@@ -64,6 +65,7 @@ class TerminalBackend : public Backend {
   bool shownValid_ = false;  // false: the terminal's picture is unknown
   bool cursorVisible_ = true;
   bool tooSmall_ = false;
+  int rows_ = kScreenRows;
   const CellScreen* last_ = nullptr;  // repainted after a resize
   std::string pending_;               // bytes read but not decoded yet
   std::optional<Event> peeked_;       // decoded by EventWaiting, not yet delivered

@@ -63,4 +63,17 @@ bool SaveJob() {
   return WriteSettings(JobSettings.JobFileName, header, JobFields(JobSettings));
 }
 
+bool SetJobKey(const std::string& setting, JobSettingsRecord* job) {
+  const size_t equals = setting.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string_view key = std::string_view(setting).substr(0, equals + 1);
+  for (const SettingField& field : JobFields(*job)) {
+    if (field.key == key) {
+      ApplySettingLine(setting, std::span<const SettingField>(&field, 1));
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace merge

@@ -211,4 +211,24 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
   return problems.Take();
 }
 
+namespace {
+
+// A pipe can be read once: a check that reads it first keeps a copy.
+void SpoolConsole(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
+  if (file->device() != dos::DeviceKind::kConsole) return;
+  if (int error = spool->Spool(*file)) dos::RuntimeError(error, file->Name());
+  *file = spool->Located(name);
+}
+
+}  // namespace
+
+StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
+                          Spools* spools) {
+  SpoolConsole(background, job.BackgroundName, &spools->background);
+  SpoolConsole(input, job.InputName, &spools->input);
+  const std::vector<TemplateField> fields =
+      TemplateFields(*background, job.BackgroundName, job.AlphaSubstitute, job.NumSubstitute);
+  return CheckData(job, fields, *input, job.InputName);
+}
+
 }  // namespace merge

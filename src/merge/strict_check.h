@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dos/located_file.h"
+#include "dos/spooled_input.h"
 #include "merge/job_settings.h"
 
 namespace merge {
@@ -38,6 +39,17 @@ std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const s
 // read failure ends the program.
 StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateField>& fields,
                        const dos::LocatedFile& data, const std::string& dataName);
+
+// The whole strict check of a job whose files have passed their checks:
+// the template's fields, then the data against them. A template or data
+// read from standard input is first kept in `spools` (which must outlive
+// the run), and *background or *input then names the copy, for the merge to
+// read. A read failure ends the program.
+struct Spools {
+  dos::SpooledInput background, input;
+};
+StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
+                          Spools* spools);
 
 // "3 problems", "1 problem".
 std::string Counted(size_t n, const std::string& what);

@@ -3,6 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 4
 # `make install` puts the programs in $(DESTDIR)$(PREFIX)/bin.
@@ -13,9 +14,9 @@ DESTDIR ?=
 WERROR ?=
 CLANG_BUILD ?= build-clang
 CMAKE_ARGS = $(if $(BUILD_TESTING),-DBUILD_TESTING=$(BUILD_TESTING)) -DTAMLET_WERROR=$(if $(WERROR),ON,OFF)
-PROGRAMS = tamlet kora-install tamlet-helpc tamlet_help
+PROGRAMS = tamlet kora-install tamlet-helpc tamlet_help tamlet_compressed_docs
 
-.PHONY: all build configure programs run test test-asan check-clang fuzz-build test-fuzz fuzz-smoke bench dist install package clean
+.PHONY: all build configure programs run test test-asan check-clang fuzz-build test-fuzz fuzz-smoke bench dist install package check-package clean
 
 all: build
 
@@ -74,9 +75,18 @@ dist: programs
 install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# build/tamlet_VERSION_ARCH.deb, installing under /usr.
-package: programs
-	cd $(BUILD) && cpack -G DEB
+# $(PACKAGE_BUILD)/tamlet_VERSION_ARCH.deb, installing under /usr: the programs
+# built apart, against the shared system libraries and with hardening flags.
+package:
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAMLET_PACKAGE=ON \
+	  -DBUILD_TESTING=OFF -DTAMLET_WERROR=$(if $(WERROR),ON,OFF) >/dev/null
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target $(PROGRAMS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# The package as Debian checks it (lintian) and as dpkg installs, removes and
+# installs it again, in a scratch root; the installed programs' own checks.
+check-package: package
+	bash tests/package/check_package.sh $(PACKAGE_BUILD) .
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD) $(PACKAGE_BUILD)

@@ -6,7 +6,9 @@
 # (iii) a trivial job under the default map C=/ in a directory whose parent
 #       holds 10 000 entries, against the same job under a short drive map;
 # (iv)  the file dialog's listing of 10 000 files, against one readdir + stat.
-# Usage: bench/directory-bench.sh BUILD_DIR   (BENCH_RUNS=N, default 5)
+# Each case runs as pairs that alternate which goes first; the median ratio
+# of the pairs counts, shown with its min and max and the median times.
+# Usage: bench/directory-bench.sh BUILD_DIR   (BENCH_PAIRS=N, default 9)
 # Targets: (i) <= 1.5 x; (ii) <= 3 x; (iii) <= 1.5 x; (iv) < 2 x.
 # Exits 1 when a target is missed.
 set -euo pipefail
@@ -14,7 +16,7 @@ set -euo pipefail
 build_dir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 tamlet=$build_dir/tamlet
 driver=$build_dir/directory_bench
-runs=${BENCH_RUNS:-5}
+pairs=${BENCH_PAIRS:-9}
 for program in "$tamlet" "$driver"; do
   [ -x "$program" ] || { echo "directory-bench: $program is missing; build first" >&2; exit 1; }
 done
@@ -23,17 +25,23 @@ dir=$(mktemp -d /tmp/tamlet-dirbench-XXXXXX)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
 
-# Best wall time of $runs runs, in milliseconds.
-best_ms() {
-  local best="" start end t
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    t=$(( (end - start) / 1000 ))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+# The wall time of one run, in microseconds.
+micros() {
+  local start end
+  start=$(date +%s%N)
+  "$@" > /dev/null
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
+}
+
+# run_pairs A B: runs A and B $pairs times, alternating which goes first; prints
+# "A_MS B_MS" for each pair, one line each.
+run_pairs() {
+  local i a b
+  for ((i = 0; i < pairs; i++)); do
+    if ((i % 2 == 0)); then a=$(micros "$1"); b=$(micros "$2"); else b=$(micros "$2"); a=$(micros "$1"); fi
+    awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f %.3f\n", a / 1000, b / 1000 }'
   done
-  awk -v us="$best" 'BEGIN { printf "%.2f", us / 1000 }'
 }
 
 fill() {  # directory count prefix
@@ -76,39 +84,47 @@ run_short() { (cd PARENT/JOB && env -u TAMLET DOS_DRIVES="C=$dir/PARENT/JOB" "$t
 
 # (iv) the listing of 10 000 files.
 fill LIST 10000 l
-list_pass() {  # best of $runs fresh processes, for each of the two figures
-  local best_list="" best_plain="" l p
-  for _ in $(seq "$runs"); do
-    read -r l p < <(DOS_DRIVES="C=$dir" "$driver" list 'C:\LIST' "$dir/LIST")
-    best_list=$(awk -v a="$l" -v b="$best_list" 'BEGIN { print (b == "" || a < b) ? a : b }')
-    best_plain=$(awk -v a="$p" -v b="$best_plain" 'BEGIN { print (b == "" || a < b) ? a : b }')
-  done
-  echo "$best_list $best_plain"
+# (iv) each run one fresh process that times both, so each line is a pair.
+list_pairs() {
+  local i
+  for ((i = 0; i < pairs; i++)); do DOS_DRIVES="C=$dir" "$driver" list 'C:\LIST' "$dir/LIST"; done
 }
 
-echo "Running (best of $runs) ..."
+echo "Running ($pairs pairs a case, each order alternated) ..."
 run_big EXACT; run_big mixed  # first runs: page cache, and the outputs exist from now on
-exact=$(best_ms run_big EXACT)
-mixed=$(best_ms run_big mixed)
+run_mixed() { run_big mixed; }
+run_exact() { run_big EXACT; }
+run_pairs run_mixed run_exact > big.pairs
 [ "$(cat BIG/EXACT.OUT)" = "$(cat BIG/MIXED.OUT)" ] || { echo "directory-bench: the two jobs disagree" >&2; exit 1; }
-install=$(best_ms run_install)
+run_pairs run_install run_cp > install.pairs
 [ "$(ls DEST | wc -l)" -eq 3000 ] || { echo "directory-bench: the installer copied $(ls DEST | wc -l) of 3000 files" >&2; exit 1; }
-cp_time=$(best_ms run_cp)
 run_root; run_short
-root=$(best_ms run_root)
-short=$(best_ms run_short)
+run_pairs run_root run_short > root.pairs
 [ -s PARENT/JOB/T.OUT ] || { echo "directory-bench: the trivial job wrote nothing" >&2; exit 1; }
-read -r listing readdir_stat < <(list_pass)
+list_pairs > list.pairs
 
-awk -v e="$exact" -v m="$mixed" -v i="$install" -v c="$cp_time" -v r="$root" -v s="$short" \
-    -v l="$listing" -v p="$readdir_stat" '
-function verdict(ok) { if (!ok) failed = 1; return ok ? "ok" : "MISSED" }
-BEGIN {
-  printf "\n%-44s %10s %10s %7s %8s\n", "case", "tamlet", "reference", "ratio", "target"
-  r1 = m / e; r2 = i / c; r3 = r / s; r4 = l / p
-  printf "%-44s %8.2fms %8.2fms %7.2f %8s  %s\n", "(i) mixed-case job, 20 000 files (exact job)", m, e, r1, "<= 1.5", verdict(r1 <= 1.5)
-  printf "%-44s %8.2fms %8.2fms %7.2f %8s  %s\n", "(ii) installer, 3 000 files (cp -p)", i, c, r2, "<= 3", verdict(r2 <= 3)
-  printf "%-44s %8.2fms %8.2fms %7.2f %8s  %s\n", "(iii) trivial job under C=/ (short map)", r, s, r3, "<= 1.5", verdict(r3 <= 1.5)
-  printf "%-44s %8.2fms %8.2fms %7.2f %8s  %s\n", "(iv) dialog listing, 10 000 (readdir+stat)", l, p, r4, "< 2", verdict(r4 < 2)
-  exit failed
-}'
+# summary LABEL OP TARGET FILE: the medians of FILE's pairs; OP is "<" or "<=".
+summary() {
+  awk -v label="$1" -v op="$2" -v target="$3" '
+    function median(v, n,  i, j, t) {  # sorts v[1..n]
+      for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+      return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    { a[NR] = $1; b[NR] = $2; r[NR] = $1 / $2 }
+    END {
+      ratio = median(r, NR)
+      ok = op == "<" ? ratio < target : ratio <= target
+      printf "%-44s %8.2fms %8.2fms %7.2f %6.2f %6.2f %4s %-3s %s\n", label, median(a, NR), median(b, NR),
+             ratio, r[1], r[NR], op, target, ok ? "ok" : "MISSED"
+      exit !ok
+    }' "$4"
+}
+
+printf "\n%-44s %10s %10s %7s %6s %6s %8s\n" case tamlet reference ratio min max target
+failed=0
+summary "(i) mixed-case job, 20 000 files (exact job)" "<=" 1.5 big.pairs || failed=1
+summary "(ii) installer, 3 000 files (cp -p)" "<=" 3 install.pairs || failed=1
+summary "(iii) trivial job under C=/ (short map)" "<=" 1.5 root.pairs || failed=1
+summary "(iv) dialog listing, 10 000 (readdir+stat)" "<" 2 list.pairs || failed=1
+exit "$failed"

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Times tamlet like with like: each comparison runs pairs of commands that
-# alternate which goes first, every run writing a fresh output (the old one
-# removed outside the timed part), and reports the median ratio of the pairs
-# with its min and max.
+# alternate which goes first and reports the median ratio of the pairs with
+# its min and max. Every case is timed twice: writing a fresh output (the
+# old one removed outside the timed part) and writing over the output of
+# the run before (tamlet replaces it, the other command truncates it).
 #
-#   plain template (no markers)   tamlet / cat               target <= 1.15
-#   the same over an old output   tamlet / cat over its file  target <= 1.15
-#                                 C reference / cat          for scale
-#   dense template                tamlet / C reference merge  target <= 1.25
-#   dense template, three fields  gawk / tamlet               target >= 12
-#   trivial batch job             tamlet / /bin/true          target <= 2.5
-#   peak resident memory of every tamlet run                  target < 8 MB
+#   plain template (no markers)         tamlet / cat               target <= 1.15
+#                                       C reference / cat          for scale
+#   dense templates, three shapes:      tamlet / C reference merge  target <= 1.10
+#     long    three fields, values longer than them (cut)
+#     short   two short fields, a few bytes of text between
+#     wide    two wide fields, values shorter (padded)
+#   the long shape, a quarter of it     gawk / tamlet, generic fill.awk   target >= 12
+#                                       gawk / tamlet, shape.awk          target >= 15
+#   trivial batch job                   tamlet / /bin/true         target <= 2.5
+#   peak resident memory of every tamlet run                        target < 8 MB
 #
-# The C reference (bench/ref-merge.c) and gawk (bench/fill.awk) must give
-# tamlet's bytes. bench/directory-bench.sh runs too when it is there.
+# The C reference (bench/ref-merge.c) and both awk programs (bench/fill.awk,
+# any template; bench/shape.awk, written for the long shape; LC_ALL=C) must
+# give tamlet's bytes. bench/directory-bench.sh runs too when it is there.
 # Exits 1 when a median misses its target.
 #
 # Usage: bench/run-bench.sh BUILD_DIR
-#   BENCH_MB=N      plain template size in MB (default 200; the dense one is half)
+#   BENCH_MB=N      plain template size in MB (default 200; each dense one is half)
 #   BENCH_PAIRS=N   pairs per comparison (default 9, at least 7)
 set -euo pipefail
 
@@ -48,13 +53,18 @@ echo "Building the templates in $dir (load: $(cut -d' ' -f1-3 /proc/loadavg)) ..
 set +o pipefail  # yes ends on SIGPIPE
 yes $'The quick brown fox jumps over the lazy dog; nothing here is a field.\r' |
   head -c "$((size_mb * 1024 * 1024))" > PLAIN.BBS
-# The three-field shape, values longer than their fields.
-shape=$'Name: ****************  Amount: ########  City: ************\r'
-dense_lines=$((size_mb * 1024 * 1024 / 2 / ${#shape}))
-yes "$shape" | head -n "$dense_lines" > DENSE.BBS
-yes "$shape" | head -n "$((dense_lines / 4))" > SMALL.BBS
+# shape NAME LINE: a dense template of size_mb / 2 MB made of LINE.
+shape() {
+  local lines=$((size_mb * 1024 * 1024 / 2 / ${#2}))
+  yes "$2" | head -n "$lines" > "$1.BBS"
+  [ "$1" != LONG ] || yes "$2" | head -n "$((lines / 4))" > SMALL.BBS
+}
+shape LONG $'Name: ****************  Amount: ########  City: ************\r'
+shape SHORT $'Name: ****** Amount: ####\r'
+shape WIDE $'To: ****************************************  Ref: ####################\r'
+# Enough values for the shape with the most fields a byte (short).
 yes $'Alexandra Montgomery-Smythe\r\n1234567890123\r\nSan Francisco de Campeche\r\nBo\r\n42\r\nRio\r' |
-  head -n "$((3 * dense_lines))" > DATA.TXT
+  head -n "$((size_mb * 1024 * 1024 / 26 + 1))" > DATA.TXT
 set -o pipefail
 : > EMPTY.TXT
 printf 'x\r\n' > TRIV.BBS
@@ -63,26 +73,26 @@ job() {  # name template data
   printf '%s\r\n' "BackgroundName=C:\\$2" "InputName=C:\\$3" "OutputName=C:\\$1.OUT" > "$1.TML"
 }
 job PLAIN PLAIN.BBS EMPTY.TXT
-job DENSE DENSE.BBS DATA.TXT
-job SMALL SMALL.BBS DATA.TXT
+for name in LONG SHORT WIDE SMALL; do job "$name" "$name.BBS" DATA.TXT; done
 job TRIV TRIV.BBS EMPTY.TXT
 export DOS_DRIVES="C=$dir" TAMLET='C:\'
 "$tamlet" TRIV < /dev/null 2>/dev/null  # writes the first TAMLET.INI
 sed -i 's/^UseActivityLog=TRUE/UseActivityLog=FALSE/' TAMLET.INI
-cat PLAIN.BBS DENSE.BBS SMALL.BBS DATA.TXT > /dev/null  # into the page cache
+cat ./*.BBS DATA.TXT > /dev/null  # into the page cache
 
-# Each prints "NS KB" for one run with a fresh output; the "over" ones
-# write over the output of the run before (tamlet replaces it, cat truncates it).
-run() { rm -f "$1"; shift; ./walltime "$@"; }
-over_tamlet() { ./walltime "$tamlet" PLAIN; }
-over_cat() { ./walltime -o CAT.OUT cat PLAIN.BBS; }
-plain_tamlet() { run PLAIN.OUT "$tamlet" PLAIN; }
+# Each prints "NS KB" for one run. $fresh (set per comparison) removes the
+# output first; otherwise the run writes over the one before.
+fresh=1
+run() { [ -z "$fresh" ] || rm -f "$1"; shift; ./walltime "$@"; }
+tamlet_job() { run "$1.OUT" "$tamlet" "$1"; }
+plain_tamlet() { tamlet_job PLAIN; }
 plain_cat() { run CAT.OUT -o CAT.OUT cat PLAIN.BBS; }
 plain_ref() { run REF.OUT -o REF.OUT ./ref-merge PLAIN.BBS EMPTY.TXT; }
-dense_tamlet() { run DENSE.OUT "$tamlet" DENSE; }
-dense_ref() { run REF.OUT -o REF.OUT ./ref-merge DENSE.BBS DATA.TXT; }
-small_tamlet() { run SMALL.OUT "$tamlet" SMALL; }
-small_gawk() { run AWK.OUT -o AWK.OUT gawk -b -v data=DATA.TXT -f "$here/fill.awk" SMALL.BBS; }
+shape_tamlet() { tamlet_job "$shape_name"; }
+shape_ref() { run REF.OUT -o REF.OUT ./ref-merge "$shape_name.BBS" DATA.TXT; }
+small_tamlet() { tamlet_job SMALL; }
+small_fill_awk() { LC_ALL=C run AWK.OUT -o AWK.OUT gawk -v data=DATA.TXT -f "$here/fill.awk" SMALL.BBS; }
+small_shape_awk() { LC_ALL=C run AWK.OUT -o AWK.OUT gawk -v data=DATA.TXT -f "$here/shape.awk" SMALL.BBS; }
 trivial_tamlet() { run TRIV.OUT "$tamlet" TRIV; }
 trivial_true() { ./walltime /bin/true; }
 
@@ -117,28 +127,43 @@ compare() {
       ok = mode == "info" || (mode == "le" ? med <= target : med >= target)
       verdict = mode == "info" ? "for scale, no target  " : \
                 sprintf("target %s %-5s %s", mode == "le" ? "<=" : ">=", target, ok ? "ok    " : "MISSED")
-      printf "%-44s %6.3f  (min %6.3f, max %6.3f)  %s   [%.1f ms / %.1f ms]\n",
+      printf "%-50s %6.3f  (min %6.3f, max %6.3f)  %s   [%.1f ms / %.1f ms]\n",
              label, med, a[1], a[n], verdict, median(tm) / 1e6, median(to) / 1e6
       exit ok ? 0 : 1
     }') || failed=1
   echo "$line"
 }
 
+same() {  # FILE FILE WHAT: the two outputs must be the same bytes
+  cmp -s "$1" "$2" || { echo "run-bench: $3" >&2; exit 1; }
+}
+
 echo "Running $pairs pairs per comparison, each order alternated ..."
+for fresh in 1 ""; do
+  if [ -n "$fresh" ]; then outputs="fresh outputs"; else outputs="over the old outputs"; fi
+  echo
+  echo "-- $outputs"
+  compare "plain ${size_mb} MB:  tamlet / cat" "$pairs" plain_tamlet plain_cat le 1.15
+  same PLAIN.BBS PLAIN.OUT "tamlet changed the plain template"
+  # cat copies inside the kernel (copy_file_range); a merge must read the
+  # bytes to find markers. What careful C does with the same template:
+  compare "plain ${size_mb} MB:  C reference / cat" "$pairs" plain_ref plain_cat info 0
+  for shape_name in LONG SHORT WIDE; do
+    compare "dense $((size_mb / 2)) MB, ${shape_name,,}:  tamlet / C reference" "$pairs" shape_tamlet shape_ref le 1.10
+    same "$shape_name.OUT" REF.OUT "tamlet and the C reference disagree (${shape_name,,})"
+  done
+done
+fresh=1
 echo
-compare "plain ${size_mb} MB:  tamlet / cat" "$pairs" plain_tamlet plain_cat le 1.15
-cmp -s PLAIN.BBS PLAIN.OUT || { echo "run-bench: tamlet changed the plain template" >&2; exit 1; }
-compare "plain ${size_mb} MB over the old output:  tamlet / cat" "$pairs" over_tamlet over_cat le 1.15
-# cat copies inside the kernel (copy_file_range); a merge must read the bytes
-# to find markers. What careful C does with the same template:
-compare "plain ${size_mb} MB:  C reference / cat" "$pairs" plain_ref plain_cat info 0
-compare "dense $((size_mb / 2)) MB:  tamlet / C reference" "$pairs" dense_tamlet dense_ref le 1.25
-cmp -s DENSE.OUT REF.OUT || { echo "run-bench: tamlet and the C reference disagree" >&2; exit 1; }
-compare "dense $((size_mb / 8)) MB:  gawk / tamlet (times faster)" "$pairs" small_tamlet small_gawk ge 12
-cmp -s SMALL.OUT AWK.OUT || { echo "run-bench: tamlet and gawk disagree" >&2; exit 1; }
+echo "-- awk, fresh outputs"
+compare "dense $((size_mb / 8)) MB:  gawk fill.awk / tamlet" "$pairs" small_tamlet small_fill_awk ge 12
+same SMALL.OUT AWK.OUT "tamlet and fill.awk disagree"
+compare "dense $((size_mb / 8)) MB:  gawk shape.awk / tamlet" "$pairs" small_tamlet small_shape_awk ge 15
+same SMALL.OUT AWK.OUT "tamlet and shape.awk disagree"
+echo
 compare "trivial batch job:  tamlet / /bin/true" "$((pairs * 5))" trivial_tamlet trivial_true le 2.5
 peak_ok=$(gawk -v kb="$peak_kb" 'BEGIN { print kb < 8 * 1024 ? "ok" : "MISSED" }')
-printf '%-44s %6.1f MB  (every tamlet run, %d to %d MB files)       target <  8 MB %s\n' \
+printf '%-50s %6.1f MB  (every tamlet run, %d to %d MB files)       target <  8 MB %s\n' \
        "peak resident memory" "$(gawk -v kb="$peak_kb" 'BEGIN { print kb / 1024 }')" \
        "$((size_mb / 8))" "$size_mb" "$peak_ok"
 [ "$peak_ok" = ok ] || failed=1

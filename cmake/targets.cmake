@@ -51,7 +51,7 @@ endfunction()
 # A program from its main file and the library it is made of. The programs
 # carry the C++ runtime: its dynamic loading and relocation took about a
 # millisecond of every start (a trivial batch job 4.0 -> 2.7 ms with curses
-# linked in too). Sanitizer builds keep the shared one.
+# linked in too). Sanitizer builds and the package keep the shared one.
 function(tamlet_program name main lib)
   get_filename_component(dir ${main} DIRECTORY)
   get_filename_component(file ${main} NAME)
@@ -59,7 +59,7 @@ function(tamlet_program name main lib)
   add_executable(${name} ${path})
   target_link_libraries(${name} PRIVATE ${lib})
   tamlet_warnings(${name})
-  if(NOT TAMLET_SANITIZE AND NOT TAMLET_FUZZ)
+  if(NOT TAMLET_SANITIZE AND NOT TAMLET_FUZZ AND NOT TAMLET_PACKAGE)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()

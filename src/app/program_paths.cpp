@@ -1,7 +1,6 @@
 #include "app/program_paths.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "dialogs/file_utils.h"
@@ -9,26 +8,9 @@
 #include "dos/cp437.h"
 #include "dos/drives.h"
 #include "merge/program_values.h"
+#include "screens/show_help.h"
 
 namespace app {
-
-namespace {
-
-// The help file an installed program shares: TAMLET_SHARED_DIR (from the
-// build: "../share/tamlet") beside the directory of the executable, by its
-// DOS name; "" when it is missing or on no mapped drive.
-std::string SharedHelpFile() {
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  const std::filesystem::path help =
-      (program.parent_path() / TAMLET_SHARED_DIR / "TAMLET.HLP").lexically_normal();
-  if (!std::filesystem::is_regular_file(help, ec)) return {};
-  const std::string directory = dos::HostToDos(help.parent_path().string());
-  return directory.empty() ? std::string() : dialogs::AddBackslash(directory) + "TAMLET.HLP";
-}
-
-}  // namespace
 
 void SetProgramPaths() {
   const char* env = std::getenv("TAMLET");
@@ -39,9 +21,8 @@ void SetProgramPaths() {
   merge::ProgramDirectory = dialogs::AddBackslash(directory);
   merge::ConfigFileName = merge::ProgramDirectory + "TAMLET.INI";
   merge::HelpFileName = merge::ProgramDirectory + "TAMLET.HLP";
-  if (!dialogs::FileExists(merge::HelpFileName)) {
-    if (std::string shared = SharedHelpFile(); !shared.empty()) merge::HelpFileName = shared;
-  }
+  // TAMLET_SHARED_DIR (from the build: "../share/tamlet") is relative to bin.
+  screens::SetSharedHelpFile(TAMLET_SHARED_DIR "/TAMLET.HLP");
 }
 
 }  // namespace app

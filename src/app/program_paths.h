@@ -5,8 +5,8 @@ namespace app {
 
 // ProgramDirectory from TAMLET (used as given) when it names a directory,
 // else the current directory; then ConfigFileName and HelpFileName in it.
-// Without a TAMLET.HLP there, an installed program uses the one it shares
-// (share/tamlet beside its bin directory) when a drive holds it.
+// Without a TAMLET.HLP there, F1 opens the one the program ships (share/tamlet
+// beside its bin directory) by host path.
 void SetProgramPaths();
 
 }  // namespace app

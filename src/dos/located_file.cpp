@@ -3,9 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <cerrno>
 #include <utility>
 
 #include "dos/cp437.h"
@@ -111,6 +111,30 @@ int HostPathOfDosName(const std::string& dosName, std::string* hostPath) {
   if (!file.exists_ || file.device_ != DeviceKind::kNone) return kFileNotFound;
   *hostPath = file.host_;
   return kOk;
+}
+
+LocatedFile LocateBesideProgram(const std::string& hostPath) {
+  LocatedFile file;
+  std::filesystem::path host(hostPath);
+  if (host.is_relative()) {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    host = program.parent_path() / host;
+  }
+  file.host_ = host.lexically_normal().string();
+  file.name_ = Utf8TextToCp437(file.host_);
+  struct stat st;
+  if (stat(file.host_.c_str(), &st) != 0) {
+    if (errno != ENOENT) file.error_ = ErrorFromErrno(errno);
+    return file;
+  }
+  file.exists_ = true;
+  file.directory_ = S_ISDIR(st.st_mode);
+  file.node_ = !file.directory_ && !S_ISREG(st.st_mode);
+  file.readOnly_ = true;  // the program's own file is never written
+  file.dev_ = st.st_dev;
+  file.ino_ = st.st_ino;
+  return file;
 }
 
 bool SameHostFile(const LocatedFile& a, const LocatedFile& b) {

@@ -37,6 +37,7 @@ class LocatedFile {
   friend LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs);
   friend int HostPathOfDosName(const std::string& dosName, std::string* hostPath);
   friend int DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
+  friend LocatedFile LocateBesideProgram(const std::string& hostPath);
   friend class File;
   void NoteEntry(const struct stat& st);  // what an existing entry is
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
@@ -72,6 +73,10 @@ class LocatedFile {
 // The host path of the one existing entry a DOS name names: 0 or its error
 // (a device has none: kFileNotFound).
 [[nodiscard]] int HostPathOfDosName(const std::string& dosName, std::string* hostPath);
+// A file the program ships outside every drive (its shared help file), by
+// host path: a relative one from the directory of the running executable.
+// No drive need map it; its name is the host path. Only for reading.
+[[nodiscard]] LocatedFile LocateBesideProgram(const std::string& hostPath);
 
 // True when both name one existing host file (device and inode). A device
 // is never the same file as anything: reading one never empties another.

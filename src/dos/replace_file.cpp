@@ -14,11 +14,15 @@
 
 namespace dos {
 
-int ReplaceFile(const std::string& dosName, const std::string& contents) {
+int ReplaceFile(const std::string& dosName, const std::string& contents, bool* opened) {
+  bool ignored = false;
+  if (opened == nullptr) opened = &ignored;
+  *opened = false;
   if (FindDevice(dosName)) {
     // A device takes the contents as any write: NUL drops them, CON prints them.
     File device;
     int error = device.Create(dosName);
+    *opened = error == kOk;
     if (error == kOk) error = device.Write(contents.data(), contents.size());
     const int closed = device.IsOpen() ? device.Close() : kOk;
     return error != kOk ? error : closed;
@@ -48,7 +52,7 @@ int ReplaceFile(const std::string& dosName, const std::string& contents) {
     bitsError = StoreDosBits(temporary, st, kept | kAttrArchive);
     return bitsError == kOk ? 0 : EIO;
   };
-  const int err = ReplaceHostFile(target, contents, setDosBits);
+  const int err = ReplaceHostFile(target, contents, setDosBits, opened);
   if (bitsError != kOk) return bitsError;
   if (err != 0) return ErrorFromErrno(err, true);
   if (regular) ForgetDosBits(old.st);

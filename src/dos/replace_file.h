@@ -10,6 +10,8 @@ namespace dos {
 // archive set. A device, or a FIFO, takes the contents as any write. On any
 // failure the old file is left whole and the temporary removed. Answers the
 // DOS error number of the first failure.
-[[nodiscard]] int ReplaceFile(const std::string& dosName, const std::string& contents);
+// `opened`, when given, tells whether the file to write was opened (see
+// ReplaceHostFile): a failure after that is a failed write.
+[[nodiscard]] int ReplaceFile(const std::string& dosName, const std::string& contents, bool* opened = nullptr);
 
 }  // namespace dos

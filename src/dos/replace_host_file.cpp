@@ -54,9 +54,10 @@ void NoteFinished(const std::string& temporary) {
 
 // A device or FIFO keeps its node: the contents go to it as to any writer.
 // Opened without waiting, so that a FIFO nobody reads is an error (ENXIO), not a hang.
-int WriteInPlace(const std::string& target, const std::string& contents) {
+int WriteInPlace(const std::string& target, const std::string& contents, bool* opened) {
   const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
+  *opened = true;
   int err = 0;
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) err = errno;
@@ -177,18 +178,23 @@ int ReplaceHostFile(const std::string& hostPath, const std::string& contents) {
   return ReplaceHostFile(hostPath, contents, nullptr);
 }
 
-int ReplaceHostFile(const std::string& hostPath, const std::string& contents, const PrepareTemporary& prepare) {
+int ReplaceHostFile(const std::string& hostPath, const std::string& contents, const PrepareTemporary& prepare,
+                    bool* opened) {
+  bool ignored = false;
+  if (opened == nullptr) opened = &ignored;
+  *opened = false;
   std::string target;
   if (int err = FollowHostLinks(hostPath, &target); err != 0) return err;
   struct stat old;
   const bool exists = lstat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return errno;
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
-  if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, contents);
+  if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, contents, opened);
 
   std::string temporary;
   const int fd = OpenTemporaryBeside(target, exists ? &old : nullptr, 0666, &temporary);
   if (fd < 0) return errno;
+  *opened = true;
   const int err = FillTemporary(fd, temporary, contents, prepare);
   const int finished = FinishTemporary(fd, temporary, target, err == 0, exists);
   return err != 0 ? err : finished;

@@ -18,10 +18,13 @@ namespace dos {
 
 // As above, with `prepare` run on the written temporary (its descriptor and
 // host path) before it is synced and renamed; an errno from it stops the
-// replacement. Not run when the target is written in place.
+// replacement. Not run when the target is written in place. `opened`, when
+// given, tells whether the file to write (the temporary, or the node
+// written in place) was opened: a failure before it is a file that could
+// not be opened, one after it a failed write.
 using PrepareTemporary = std::function<int(int fd, const std::string& temporary)>;
 [[nodiscard]] int ReplaceHostFile(const std::string& hostPath, const std::string& contents,
-                                  const PrepareTemporary& prepare);
+                                  const PrepareTemporary& prepare, bool* opened = nullptr);
 
 // The steps of a replacement, for a writer that streams its contents: a
 // unique temporary (mkstemp) beside `target`, with the owner and mode of

@@ -151,9 +151,11 @@ std::string UnpackHelpText(const std::string& packed, const std::array<uint8_t, 
   return out;
 }
 
-int HelpFile::Open(const std::string& dosName) {
+int HelpFile::Open(const std::string& dosName) { return Open(dos::Locate(dosName)); }
+
+int HelpFile::Open(const dos::LocatedFile& located) {
   dos::File file;
-  int status = file.OpenRead(dosName);
+  int status = file.OpenRead(located);
   uint64_t size = 0;
   if (status == 0) status = file.Size(&size);
   if (status != 0) return status;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/located_file.h"
+
 namespace helpfile {
 
 // Status numbers besides the DOS read errors (100 for a short file).
@@ -97,6 +99,7 @@ class HelpFile {
  public:
   // Reads the file through the DOS layer: 0, a DOS error number, or a HelpStatus.
   [[nodiscard]] int Open(const std::string& dosName);
+  [[nodiscard]] int Open(const dos::LocatedFile& located);
   // The same checks on a file image already in memory.
   [[nodiscard]] int OpenBytes(std::string bytes);
 

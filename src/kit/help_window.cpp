@@ -15,11 +15,11 @@ constexpr size_t kHistoryDepth = 50;
 }  // namespace
 
 HelpWindow::HelpWindow(const Rect& interior, const ColorSet& colors, const HelpFrameColors& marks,
-                       const std::string& dosName)
+                       const dos::LocatedFile& file)
     : Window(interior, colors, true), marks_(marks), unzoomed_(interior) {
   SetFrameChars(kSingleFrame);
   SetShadow(true, colors[Role::kShadow]);
-  SetStatus(file_.Open(dosName));
+  SetStatus(file_.Open(file));
 }
 
 int HelpWindow::ShowTopic(int topic) { return Show(topic, true); }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "dos/located_file.h"
 #include "helpfile/help_file.h"
 #include "kit/window.h"
 
@@ -36,7 +37,7 @@ class HelpWindow : public Window {
   // Reads the help file; Status() then holds 0, a DOS error number or a
   // HelpStatus (8220 wrong identifier, 8 too big for memory).
   HelpWindow(const Rect& interior, const ColorSet& colors, const HelpFrameColors& marks,
-             const std::string& dosName);
+             const dos::LocatedFile& file);
 
   // Shows a topic, 0 meaning the topic index. A topic the file lacks (or an
   // index with no entries) is reported through the error procedure as 18221,

@@ -205,9 +205,12 @@ bool WriteSettings(const std::string& fileName, std::span<const std::string_view
   // merge's output). Leaving an unchanged file alone makes that sync rare
   // instead of dropping the protection.
   if (std::string disk; ReadWholeFile(fileName, text.size(), &disk) && disk == text) return true;
-  int error = dos::ReplaceFile(fileName, text);
-  if (error == dos::kDiskWriteError) dos::RuntimeError(error, fileName);
+  bool opened = false;
+  const int error = dos::ReplaceFile(fileName, text, &opened);
   if (error == dos::kOk) return true;
+  // Once opened, whatever failed (a write, the sync, the close, the rename,
+  // for any reason) is a write that failed: one end, and one exit code.
+  if (opened) dos::RuntimeError(dos::kDiskWriteError, fileName);
   dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
   return false;
 }

@@ -91,7 +91,7 @@ bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text)
 // Replaces the file with the formatted text unless it holds exactly that
 // text already, keeping the old one whole on failure: a file that cannot be
 // created gets " Error! " "The file ... could not be opened." and answers
-// false; a failed write ends the program.
+// false; any failure once it was opened ends the program (Runtime error 101).
 bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                    std::span<const SettingField> fields);
 

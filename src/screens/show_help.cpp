@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dialogs/dialog_setup.h"
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "dos/file.h"
+#include "dos/located_file.h"
 #include "kit/commands.h"
 #include "kit/help_window.h"
 #include "merge/program_values.h"
@@ -18,9 +20,11 @@ namespace {
 constexpr kit::Rect kHelpInterior{10, 4, 70, 22};
 constexpr size_t kKindByte = 15;
 
+std::string sharedHelpFile;
+
 // Byte 15 of the header picks the kind; a header that cannot be read makes
 // the plain kind, whose creation then reports why.
-bool IsScrollingHelp(const std::string& name) {
+bool IsScrollingHelp(const dos::LocatedFile& name) {
   dos::File file;
   char header[helpfile::kHelpHeaderSize];
   size_t got = 0;
@@ -28,7 +32,7 @@ bool IsScrollingHelp(const std::string& name) {
   return got > kKindByte && header[kKindByte] != 0;
 }
 
-std::unique_ptr<kit::HelpWindow> OpenHelpWindow(const std::string& name) {
+std::unique_ptr<kit::HelpWindow> OpenHelpWindow(const dos::LocatedFile& name) {
   const dialogs::DialogPalette& grey = dialogs::GreyPalette;
   const kit::HelpFrameColors marks{grey.Attr(kit::Role::kTitle), grey.closeBox.Attr(),
                                     grey.Attr(kit::Role::kScrollBar),
@@ -51,6 +55,8 @@ std::unique_ptr<kit::HelpWindow> OpenHelpWindow(const std::string& name) {
 
 }  // namespace
 
+void SetSharedHelpFile(std::string hostPath) { sharedHelpFile = std::move(hostPath); }
+
 void ShowHelp(int helpIndex) {
   // F1 in a box that the help window raised would open help over help.
   static bool running = false;
@@ -60,11 +66,15 @@ void ShowHelp(int helpIndex) {
     ~Done() { running = false; }
   } done;
 
-  if (!dialogs::FileExists(merge::HelpFileName)) {
+  dos::LocatedFile file = dos::Locate(merge::HelpFileName);
+  if (!dialogs::FileExists(file) && !sharedHelpFile.empty()) {
+    file = dos::LocateBesideProgram(sharedHelpFile);
+  }
+  if (!dialogs::FileExists(file)) {
     dialogs::OkBox(" Error! ", "Unable to locate file " + merge::HelpFileName + ".");
     return;
   }
-  std::unique_ptr<kit::HelpWindow> window = OpenHelpWindow(merge::HelpFileName);
+  std::unique_ptr<kit::HelpWindow> window = OpenHelpWindow(file);
   if (!window || window->ShowTopic(helpIndex) != 0) return;
   while (window->Process() == kit::kCmdSelect) window->ShowTopic(window->ChosenTopic());
   window->Erase();

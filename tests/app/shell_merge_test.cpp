@@ -275,7 +275,9 @@ TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
     if (c.delimited) arguments.insert(arguments.end(), {"-s", "UseDelimitedFile=TRUE"});
     auto result = Run(arguments);
     EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
-    if (!c.merged.empty()) EXPECT_EQ(drive_.Read("WORK/out.txt"), c.merged) << c.name;
+    if (!c.merged.empty()) {
+      EXPECT_EQ(drive_.Read("WORK/out.txt"), c.merged) << c.name;
+    }
     const std::string merged = drive_.Read("WORK/out.txt");
 
     drive_.Write("WORK/out.txt", "old");

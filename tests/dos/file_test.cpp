@@ -238,6 +238,31 @@ TEST_F(DriveTest, ARecordOpensOnlyTheFileItLocated) {
   EXPECT_EQ(drive_.Read("fresh.txt"), "other");
 }
 
+// A file the program ships opens by its host path, absolute or from the
+// executable's directory, though no drive maps it.
+TEST_F(DriveTest, AShippedFileIsLocatedByHostPathOutsideEveryDrive) {
+  drive_.Write("share/T.HLP", "help");
+  const std::string shipped = drive_.Host("share/T.HLP");
+  testing_support::TempDrive work;  // drive C: maps another directory now
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string relative = std::filesystem::relative(shipped, program.parent_path()).string();
+  for (const std::string& path : {shipped, relative}) {
+    const LocatedFile located = LocateBesideProgram(path);
+    ASSERT_TRUE(located.Exists()) << path;
+    EXPECT_EQ(located.Name(), shipped);
+    File file;
+    char bytes[8];
+    size_t got = 0;
+    ASSERT_EQ(file.OpenRead(located), kOk);
+    ASSERT_EQ(file.Read(bytes, sizeof bytes, &got), kOk);
+    EXPECT_EQ(std::string(bytes, got), "help");
+    EXPECT_EQ(file.Close(), kOk);
+  }
+  const LocatedFile missing = LocateBesideProgram(drive_.Host("share/NONE.HLP"));
+  EXPECT_FALSE(missing.Exists());
+  EXPECT_EQ(missing.Error(), kOk);
+}
+
 // A FIFO is written to its reader, never swallowed by the writer's own
 // handle; one that nobody reads is not ready, at once, before anything is written.
 TEST_F(DriveTest, AFifoIsWrittenToItsReaderOrNotReady) {

@@ -105,13 +105,25 @@ check_replaced() {
   fi
 }
 
+# A save that fails once its file is open (a write, the sync, the close,
+# the rename, whatever the errno) ends with Runtime error 101; only a file
+# that could not be made says "could not be opened".
+check_save_end() {
+  case $fault_call in
+    none | open | mkstemp | fchmod) return 0 ;;
+  esac
+  if [ $rc != 0 ] && { [ $rc != 101 ] || ! grep -q "^Runtime error 101" <<<"$out"; }; then
+    echo "a save that failed after its open ended with $rc, not Runtime error 101"; return 1
+  fi
+}
+
 setup_save_job() { setup_driver save-job JOB.TML "TMLVersion=1.00" "" "Description1=the old job" 'InputName=C:\OLD.TXT'; }
 run_save_job() { run_driver save-job "$@"; }
-check_save_job() { check_replaced JOB.TML "the job file was not saved"; }
+check_save_job() { check_replaced JOB.TML "the job file was not saved" && check_save_end; }
 
 setup_write_ini() { setup_driver write-ini TAMLET.INI "INIVersion=1.00" "" "[OPTIONS]" "ExplodeDelay=9"; }
 run_write_ini() { run_driver write-ini "$@"; }
-check_write_ini() { check_replaced TAMLET.INI "TAMLET.INI was not written"; }
+check_write_ini() { check_replaced TAMLET.INI "TAMLET.INI was not written" && check_save_end; }
 
 install_files=(FILE_ID.DIZ INKVALE.EXE INKVALE.HLP INKVALE.INI INKVALE.DOC KEYS.DOC MACROS.IKM ORDER.FRM VENDOR.DOC)
 setup_install() {
@@ -228,6 +240,8 @@ common_checks() {
 }
 
 one_run() {  # CALL N ERRNO
+  fault_call=$1
+  [ "$2" = 0 ] && fault_call=none
   rm -rf "$dir"
   cp -a "$pristine" "$dir"
   "run_$fn" env LD_PRELOAD="$shim" FAULT_CALL="$1" FAULT_N="$2" FAULT_ERRNO="$3" \

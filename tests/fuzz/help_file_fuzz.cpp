@@ -56,7 +56,8 @@ void Script(kit::HeadlessBackend& s) {
 template <typename Kind>
 void Walk(int topic) {
   kit::HeadlessBackend& script = kit::UseHeadless();
-  Kind window({10, 4, 70, 22}, kit::ColorSet{}, kit::HelpFrameColors{}, "C:\\F.HLP");
+  const dos::LocatedFile file = dos::Locate("C:\\F.HLP");
+  Kind window({10, 4, 70, 22}, kit::ColorSet{}, kit::HelpFrameColors{}, file);
   if (window.Status() != 0) std::abort();  // the same bytes opened before
   window.SetErrorProc([](int, const std::string&) {});
   window.ShowTopic(topic);

@@ -81,10 +81,11 @@ class HelpWindowTest : public testing_support::ScreenTest {
   kit::HelpWindow& Open(const std::string& bytes, Kind kind = Kind::kPlain) {
     drive_.Write("T.HLP", bytes);
     const kit::ColorSet colors = kit_test::DistinctColors();
+    const dos::LocatedFile file = dos::Locate("C:\\T.HLP");
     if (kind == Kind::kPlain) {
-      window_ = std::make_unique<kit::PlainHelpWindow>(kInterior, colors, kMarks, "C:\\T.HLP");
+      window_ = std::make_unique<kit::PlainHelpWindow>(kInterior, colors, kMarks, file);
     } else {
-      window_ = std::make_unique<kit::ScrollingHelpWindow>(kInterior, colors, kMarks, "C:\\T.HLP");
+      window_ = std::make_unique<kit::ScrollingHelpWindow>(kInterior, colors, kMarks, file);
     }
     window_->SetErrorProc([this](int code, const std::string&) { errors_.push_back(code); });
     return *window_;
@@ -118,7 +119,8 @@ TEST_F(HelpWindowTest, CreationChecksTheFile) {
   for (const Case& c : cases) {
     EXPECT_EQ(Open(c.bytes).Status(), c.status) << c.what;
   }
-  const kit::PlainHelpWindow missing(kInterior, kit_test::DistinctColors(), kMarks, "C:\\NONE.HLP");
+  const kit::PlainHelpWindow missing(kInterior, kit_test::DistinctColors(), kMarks,
+                                     dos::Locate("C:\\NONE.HLP"));
   EXPECT_EQ(missing.Status(), 2);
 }
 

@@ -158,6 +158,27 @@ TEST_F(HelpTest, AHelpFileThatCannotServeTheRequestIsReportedAndTheScreenGoesOn)
   }
 }
 
+// Without a TAMLET.HLP in the program directory F1 opens the shipped one by
+// its host path, which no drive maps; one in the program directory comes first.
+TEST_F(HelpTest, TheShippedHelpFileOpensByHostPathUnlessTheProgramDirectoryHoldsOne) {
+  drive_.Write("share/TAMLET.HLP", shipped_);
+  testing_support::TempDrive work;  // drive C: maps another directory only
+  screens::SetSharedHelpFile(drive_.Host("share/TAMLET.HLP"));
+  Script()
+      .Then([] { EXPECT_TRUE(TitleShown("Topic Index")); })
+      .Press(Key::kEsc);
+  screens::ShowHelp(0);
+  std::string badIdentifier = shipped_;
+  badIdentifier[0] = 'X';
+  work.Write("TAMLET.HLP", badIdentifier);
+  Script()
+      .Then([] { EXPECT_TRUE(Shows("Could not initialize help window.  Error=8220 ")); })
+      .Press(Key::kEnter);
+  screens::ShowHelp(0);
+  screens::SetSharedHelpFile("");
+  EXPECT_EQ(Script().Pending(), 0u);
+}
+
 // Emphasised words that looked like cross-references would be taken for
 // links that cannot be followed.
 TEST(HelpColours, EmphasisStandsApartFromTextAndCrossReferences) {

@@ -28,6 +28,7 @@ class TextReader {
 
   [[nodiscard]] int Open(const std::string& dosName);
   [[nodiscard]] int Open(const LocatedFile& file);  // what was located (File::OpenRead)
+  void SetLineLimit(size_t maxLine) { maxLine_ = maxLine; }  // for the lines read from now on
   bool Eof();  // physical end or Ctrl-Z reached
   // The next line as a view that holds until the reader is used again (Eof
   // included): into the buffer, or into a copy when the line crosses its end.

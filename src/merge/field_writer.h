@@ -11,16 +11,19 @@
 namespace merge {
 
 // Hands `write` the codes of a value and the text before each, in order;
-// answers what is left of the value and narrows *width by that text.
+// answers what is left of the value and narrows *width by that text, as
+// `measure` counts it (bytes unless it is given).
 template <class Write>
-std::string_view PassCodes(std::string_view value, size_t* width, Write write) {
+std::string_view PassCodes(std::string_view value, size_t* width, size_t (*measure)(std::string_view),
+                           Write write) {
   const size_t codes = CountChar(value, '@') / 2;
   for (size_t k = 0; k < codes; ++k) {
     const size_t first = NthCharPos(value, '@', 1);
     const size_t second = NthCharPos(value, '@', 2);
     const std::string_view prefix = value.substr(0, first - 1);
     write(prefix);  // in full, even when longer than the field
-    *width = prefix.size() < *width ? *width - prefix.size() : 0;
+    const size_t room = measure ? measure(prefix) : prefix.size();
+    *width = room < *width ? *width - room : 0;
     write(value.substr(first - 1, second - first + 1));
     value.remove_prefix(second);
   }
@@ -28,7 +31,8 @@ std::string_view PassCodes(std::string_view value, size_t* width, Write write) {
 }
 
 // PassCodes into the output, for a value that holds an "@".
-std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width);
+std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width,
+                            size_t (*measure)(std::string_view) = nullptr);
 
 // Numeric fields: blanks on the left, the value's last characters kept (or,
 // with `stars`, a value too wide shown as a row of '*', as spreadsheets
@@ -51,5 +55,12 @@ inline void WriteField(OutputFile* out, std::string_view value, size_t width, bo
     out->Repeat(pad, width - value.size());
   }
 }
+
+// The same for UTF-8 data, measured in display columns: a cut never splits
+// a character or a cluster, and a wide character that would stand across
+// the field's end is left out for padding. `pad` is the pad character as
+// UTF-8.
+void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                    std::string_view pad, bool stars = false);
 
 }  // namespace merge

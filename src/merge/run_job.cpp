@@ -12,19 +12,13 @@
 #include "merge/activity_log.h"
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
+#include "merge/merge_passes.h"
 #include "merge/output_file.h"
 #include "merge/program_values.h"
-#include "merge/template_merge.h"
-#include "merge/value_source.h"
 
 namespace merge {
 
 namespace {
-
-void Refuse(const std::string& message) {
-  LogActivity(message);
-  if (!BatchMode) dialogs::OkBox(" Error! ", message);
-}
 
 // The job's three files, each located once: the checks and the opens use
 // these records, so a name is never looked up again between its check and
@@ -32,6 +26,27 @@ void Refuse(const std::string& message) {
 struct JobFiles {
   dos::LocatedFile background, input, output;
 };
+
+// The reason `output` (named `name`) may not be written, or empty.
+std::string CheckOutput(const std::string& name, const dos::LocatedFile& output, const JobFiles& files) {
+  if (dos::IsHeldConsole(output)) return "The output file " + name + " is the console, which only batch mode can use!";
+  // Creating the output would truncate the very file we are about to read.
+  if (dos::SameHostFile(output, files.background)) {
+    return "The output file " + name + " is the same as the background file!";
+  }
+  if (dos::SameHostFile(output, files.input)) {
+    return "The output file " + name + " is the same as the input file!";
+  }
+  // Nor a file the program writes itself: the log gets its lines during the
+  // run, and the configuration is rewritten over the output at the end.
+  if (Configuration.UseActivityLog && dos::SameHostFile(output, dos::Locate(Configuration.LogFileName))) {
+    return "The output file " + name + " is the same as the activity log!";
+  }
+  if (dos::SameHostFile(output, dos::Locate(ConfigFileName))) {
+    return "The output file " + name + " is the same as the configuration file!";
+  }
+  return {};
+}
 
 // The reason the job cannot run, or empty.
 std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
@@ -56,22 +71,7 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
   if (!dialogs::FileExists(files.input)) {
     return "The input file " + job.InputName + " does not exist!";
   }
-  // Creating the output would truncate the very file we are about to read.
-  if (dos::SameHostFile(files.output, files.background)) {
-    return "The output file " + job.OutputName + " is the same as the background file!";
-  }
-  if (dos::SameHostFile(files.output, files.input)) {
-    return "The output file " + job.OutputName + " is the same as the input file!";
-  }
-  // Nor a file the program writes itself: the log gets its lines during the
-  // run, and the configuration is rewritten over the output at the end.
-  if (Configuration.UseActivityLog && dos::SameHostFile(files.output, dos::Locate(Configuration.LogFileName))) {
-    return "The output file " + job.OutputName + " is the same as the activity log!";
-  }
-  if (dos::SameHostFile(files.output, dos::Locate(ConfigFileName))) {
-    return "The output file " + job.OutputName + " is the same as the configuration file!";
-  }
-  return {};
+  return CheckOutput(job.OutputName, files.output, files);
 }
 
 void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
@@ -90,7 +90,7 @@ std::string RunJob() {
   const JobSettingsRecord& job = JobSettings;
   const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName)};
   if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
-    Refuse(refusal);
+    RefuseJob(refusal);
     return refusal;
   }
   LogActivity("Tamlet Process Started.");
@@ -98,27 +98,12 @@ std::string RunJob() {
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
   dos::TextReader data;
-  OutputFile out;
   OpenForReading(&templ, files.background, job.BackgroundName);
   OpenForReading(&data, files.input, job.InputName);
-  out.Create(files.output, job.OutputName);
-  if (!job.PreFileCode.empty()) out.Write(job.PreFileCode);
-  ValueSource values(&data, job);
-  MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
-                                               job.Overflow == NumberOverflow::kStars});
-  if (!job.PostFileCode.empty()) {
-    out.Write("\r\n");
-    out.Write(job.PostFileCode);
-  }
-  // A reader's failed close loses nothing; its box has told the user.
-  (void)dialogs::CloseWithMessage(templ);
-  (void)dialogs::CloseWithMessage(data);
-  // The output's may have lost what was written: the job did not complete.
-  if (!out.Close()) {
-    const std::string failure = "The output file " + job.OutputName + " could not be closed!";
-    LogActivity(failure);
-    return failure;
-  }
+  const std::string failure =
+      MergeJob(job, files.background, files.output, &templ, &data,
+               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); });
+  if (!failure.empty()) return failure;
   LogActivity("Tamlet Process Completed.");
   return {};
 }

@@ -95,6 +95,12 @@ void NextField(std::string_view record, size_t maxLength, DelimiterSpec* spec,
   Deliver(scanned, maxLength, spec, field);
 }
 
+std::string_view FieldAt(std::string_view record, size_t* at, size_t maxLength, const DelimiterSpec& spec) {
+  const ScannedField scanned = ScanField(record, *at, spec);
+  *at = scanned.found ? scanned.next : kNone;
+  return scanned.found ? scanned.text.substr(0, maxLength) : std::string_view();
+}
+
 size_t CountChar(std::string_view s, char c) {
   return static_cast<size_t>(std::count(s.begin(), s.end(), c));
 }

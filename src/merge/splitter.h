@@ -24,6 +24,12 @@ void ExtractField(std::string_view record, unsigned n, size_t maxLength, Delimit
 void NextField(std::string_view record, size_t maxLength, DelimiterSpec* spec,
                std::string_view* field);
 
+// A whole record of any length, one field per call with the same rules: the
+// field at 0-based index *at, cut to maxLength. *at becomes the index after
+// the separator that ended it, or npos when it was the record's last (or
+// none was found, which gives an empty field).
+std::string_view FieldAt(std::string_view record, size_t* at, size_t maxLength, const DelimiterSpec& spec);
+
 size_t CountChar(std::string_view s, char c);
 // Position of the n-th c in s; 0 when s holds fewer (or n is 0).
 size_t NthCharPos(std::string_view s, char c, uint8_t n);

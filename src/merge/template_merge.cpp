@@ -1,8 +1,10 @@
 #include "merge/template_merge.h"
 
+#include <string>
 #include <string_view>
 
 #include "dos/byte_scan.h"
+#include "dos/cp437.h"
 #include "dos/errors.h"
 #include "merge/field_writer.h"
 
@@ -10,10 +12,15 @@ namespace merge {
 
 namespace {
 
+// kUtf8: the values are measured as UTF-8, a separate path so that the
+// byte path stays as it is.
+template <bool kUtf8>
 class Merge {
  public:
   Merge(ValueSource* values, OutputFile* out, const Markers& markers)
-      : values_(values), out_(out), markers_(markers), scan_(markers.alpha, markers.numeric) {}
+      : values_(values), out_(out), markers_(markers), scan_(markers.alpha, markers.numeric) {
+    if constexpr (kUtf8) pad_ = dos::Cp437TextToUtf8(std::string(1, markers.pad));
+  }
 
   // Processes one chunk of template bytes; a run may go on into the next chunk.
   // Plain text is written in one piece up to the next marker; the character
@@ -46,12 +53,18 @@ class Merge {
   void End() {
     if (inRun_) FillField();
   }
+  size_t Fields() const { return fields_; }
 
  private:
   const char* SkipMarkers(const char* p, const char* end) const { return scan_.FindNeither(p, end); }
 
   void FillField() {
-    WriteField(out_, values_->Next(), width_, numeric_, markers_.pad, markers_.stars);
+    if constexpr (kUtf8) {
+      WriteFieldUtf8(out_, values_->Next(), width_, numeric_, pad_, markers_.stars);
+    } else {
+      WriteField(out_, values_->Next(), width_, numeric_, markers_.pad, markers_.stars);
+    }
+    ++fields_;
     inRun_ = false;
     numeric_ = false;
   }
@@ -63,19 +76,40 @@ class Merge {
   bool inRun_ = false;
   bool numeric_ = false;
   size_t width_ = 0;  // not limited to 255: a long run is padded to its full width
+  size_t fields_ = 0;
+  std::string pad_;  // UTF-8 only
 };
 
-}  // namespace
-
-void MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
-                   const Markers& markers) {
-  Merge merge(values, out, markers);
+template <bool kUtf8>
+size_t MergeChunks(dos::TextReader* templ, ValueSource* values, OutputFile* out, const Markers& markers) {
+  Merge<kUtf8> merge(values, out, markers);
   for (std::string_view chunk = templ->Peek(); !chunk.empty(); chunk = templ->Peek()) {
     merge.Chunk(chunk);
     templ->Consume(chunk.size());
   }
   if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
   merge.End();
+  return merge.Fields();
+}
+
+template <bool kUtf8>
+size_t MergeWhole(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers) {
+  Merge<kUtf8> merge(values, out, markers);
+  merge.Chunk(templ);
+  merge.End();
+  return merge.Fields();
+}
+
+}  // namespace
+
+size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
+                     const Markers& markers) {
+  return values->Utf8() ? MergeChunks<true>(templ, values, out, markers)
+                        : MergeChunks<false>(templ, values, out, markers);
+}
+
+size_t MergeText(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers) {
+  return values->Utf8() ? MergeWhole<true>(templ, values, out, markers) : MergeWhole<false>(templ, values, out, markers);
 }
 
 }  // namespace merge

@@ -15,8 +15,12 @@ struct Markers {
 };
 
 // Copies up to the end of the template or its first Ctrl-Z. A run that the
-// template ends with is filled like any other. A read failure ends the program.
-void MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
-                   const Markers& markers);
+// template ends with is filled like any other. A read failure ends the
+// program. UTF-8 values (values->Utf8()) are measured in display columns
+// and padded with the pad character in UTF-8. Answers the number of fields.
+size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
+                     const Markers& markers);
+// The same for a template held in memory.
+size_t MergeText(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers);
 
 }  // namespace merge

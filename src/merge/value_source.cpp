@@ -6,13 +6,39 @@ namespace merge {
 
 namespace {
 constexpr size_t kMaxValue = 255;
+
+// Whether the data begins with a byte-order mark, which is passed over.
+bool TakeByteOrderMark(dos::TextReader* data) {
+  const std::string_view start = data->Peek();
+  if (!start.starts_with(dos::kUtf8ByteOrderMark)) return false;
+  data->Consume(dos::kUtf8ByteOrderMark.size());
+  return true;
 }
+}  // namespace
 
 ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job)
-    : data_(data), delimited_(job.UseDelimitedFile) {
+    : data_(data),
+      utf8_(TakeByteOrderMark(data) || job.Encoding == DataEncoding::kUtf8),
+      passes_(job.RepeatTemplate) {
   spec_.TextDelimiter = job.TextDelimiter;
   spec_.FieldDelimiter = job.FieldDelimiter;
   spec_.Trim = false;  // the job has no setting for it; values keep their blanks
+  const bool asOnDos = !utf8_ && !job.RepeatTemplate && !job.SkipHeader && job.Quotes == QuoteStyle::kDos;
+  kind_ = !job.UseDelimitedFile ? Kind::kLines : asOnDos ? Kind::kDosRecords : Kind::kRecords;
+  SetDataLineLimit(data, utf8_);
+  if (kind_ == Kind::kRecords) records_.emplace(data, RecordRules{job.Quotes, job.TextDelimiter, job.FieldDelimiter, utf8_});
+  if (job.SkipHeader) {
+    if (records_) {
+      (void)records_->NextRecord();  // none at all: nothing to skip
+    } else if (!data->Eof()) {
+      (void)ReadLine();
+    }
+  }
+}
+
+bool ValueSource::StartPass() {
+  if (records_) return records_->NextRecord();
+  return !data_->Eof();
 }
 
 std::string_view ValueSource::NextDelimited() {
@@ -27,6 +53,12 @@ std::string_view ValueSource::NextDelimited() {
   return value;
 }
 
-void ValueSource::Fail(int error) const { dos::RuntimeError(error, data_->Name()); }
+std::string_view ValueSource::NextOfRecords() {
+  std::string_view value;
+  // Outside passes the fields of one record after another, as on DOS.
+  if (!passes_ && !records_->InRecord() && !records_->NextRecord()) return value;
+  records_->NextField(&value);
+  return value;
+}
 
 }  // namespace merge

@@ -21,7 +21,7 @@ bad=$(grep -E '^[EW]: |hardening-' <<<"$report")
 [ -z "$bad" ] || tmx_fail "lintian: $bad"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libncursesw6 libtinfo6; do
+for lib in libc6 libncursesw6 libtinfo6 libutf8proc2; do
   [[ " $depends" == *" $lib "* ]] || tmx_fail "the package does not depend on $lib: $depends"
 done
 [[ $depends == *-dev* || $depends == *gtest* ]] && tmx_fail "a build dependency in: $depends"

@@ -1,0 +1,160 @@
+#include "merge/merge_passes.h"
+
+#include <string_view>
+
+#include "dialogs/file_utils.h"
+#include "dialogs/message_box.h"
+#include "dos/errors.h"
+#include "merge/activity_log.h"
+#include "merge/output_file.h"
+#include "merge/program_values.h"
+#include "merge/template_merge.h"
+#include "merge/value_source.h"
+
+namespace merge {
+
+namespace {
+
+// A template up to this size is read once for all passes; a longer one is
+// read again from its file for each pass, so memory stays small.
+constexpr size_t kHeldTemplate = 1024 * 1024;
+
+// The template for pass after pass.
+class PassTemplate {
+ public:
+  PassTemplate(dos::TextReader* templ, const dos::LocatedFile& file, const std::string& name)
+      : templ_(templ), file_(file), name_(name) {
+    for (std::string_view chunk = templ->Peek(); !chunk.empty(); chunk = templ->Peek()) {
+      if (text_.size() + chunk.size() > kHeldTemplate) {
+        held_ = false;
+        text_.clear();
+        Reopen();
+        return;
+      }
+      text_.append(chunk);
+      templ->Consume(chunk.size());
+    }
+    if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
+  }
+
+  size_t Merge(ValueSource* values, OutputFile* out, const Markers& markers) {
+    if (held_) return MergeText(text_, values, out, markers);
+    if (used_) Reopen();
+    used_ = true;
+    return MergeTemplate(templ_, values, out, markers);
+  }
+
+ private:
+  void Reopen() {
+    (void)templ_->Close();  // a reader's close loses nothing
+    if (int error = templ_->Open(file_)) dos::RuntimeError(error, name_);
+  }
+
+  dos::TextReader* templ_;
+  const dos::LocatedFile& file_;
+  const std::string& name_;
+  std::string text_;
+  bool held_ = true;
+  bool used_ = false;
+};
+
+void Begin(OutputFile* out, const JobSettingsRecord& job) {
+  if (!job.PreFileCode.empty()) out->Write(job.PreFileCode);
+}
+
+void CloseReaders(dos::TextReader* templ, dos::TextReader* data) {
+  // A reader's failed close loses nothing; its box has told the user.
+  (void)dialogs::CloseWithMessage(*templ);
+  (void)dialogs::CloseWithMessage(*data);
+}
+
+// Ends an output, after the readers when they are given (the order of DOS);
+// the reason the job stops when its close failed (shown by the close, logged
+// here).
+std::string Finish(OutputFile* out, const JobSettingsRecord& job, const std::string& name,
+                   dos::TextReader* templ = nullptr, dos::TextReader* data = nullptr) {
+  if (!job.PostFileCode.empty()) {
+    out->Write("\r\n");
+    out->Write(job.PostFileCode);
+  }
+  if (templ) CloseReaders(templ, data);
+  if (out->Close()) return {};
+  const std::string failure = "The output file " + name + " could not be closed!";
+  LogActivity(failure);
+  return failure;
+}
+
+std::string Refused(const std::string& message) {
+  RefuseJob(message);
+  return message;
+}
+
+}  // namespace
+
+void RefuseJob(const std::string& message) {
+  LogActivity(message);
+  if (!BatchMode) dialogs::OkBox(" Error! ", message);
+}
+
+std::string NumberedName::For(size_t n) const {
+  std::string number = std::to_string(n);
+  if (number.size() > digits) return {};
+  return before + std::string(digits - number.size(), '0') + number + after;
+}
+
+NumberedName FindNumberedName(const std::string& outputName) {
+  NumberedName name;
+  const size_t base = outputName.find_last_of("\\/:");
+  const size_t first = outputName.find('#', base == std::string::npos ? 0 : base + 1);
+  if (first == std::string::npos) return name;
+  const size_t end = outputName.find_first_not_of('#', first);
+  name.before = outputName.substr(0, first);
+  name.after = end == std::string::npos ? std::string() : outputName.substr(end);
+  name.digits = (end == std::string::npos ? outputName.size() : end) - first;
+  return name;
+}
+
+std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
+                     const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
+                     const OutputCheck& check) {
+  ValueSource values(data, job);
+  const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
+                        job.Overflow == NumberOverflow::kStars};
+  OutputFile out;
+  if (!job.RepeatTemplate) {
+    out.Create(output, job.OutputName);
+    Begin(&out, job);
+    MergeTemplate(templ, &values, &out, markers);
+    return Finish(&out, job, job.OutputName, templ, data);
+  }
+  PassTemplate passes(templ, background, job.BackgroundName);
+  const NumberedName numbered = FindNumberedName(job.OutputName);
+  if (numbered.digits == 0) {
+    out.Create(output, job.OutputName);
+    Begin(&out, job);
+    // A template without fields takes nothing: its one pass is the last.
+    for (size_t pass = 0; values.StartPass(); ++pass) {
+      if (pass > 0) out.Write(job.PassSeparator);
+      if (passes.Merge(&values, &out, markers) == 0) break;
+    }
+    return Finish(&out, job, job.OutputName, templ, data);
+  }
+  for (size_t pass = 1; values.StartPass(); ++pass) {
+    const std::string name = numbered.For(pass);
+    if (name.empty()) {
+      return Refused("The output file " + job.OutputName + " has no room for the number " +
+                     std::to_string(pass) + "!");
+    }
+    const dos::LocatedFile file = dos::Locate(name);
+    if (std::string refusal = check(name, file); !refusal.empty()) return Refused(refusal);
+    out.Create(file, name);
+    Begin(&out, job);
+    const size_t fields = passes.Merge(&values, &out, markers);
+    if (std::string failure = Finish(&out, job, name); !failure.empty()) return failure;
+    if (fields == 0) break;
+  }
+  CloseReaders(templ, data);
+  return {};
+}
+
+}  // namespace merge

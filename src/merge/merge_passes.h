@@ -1,0 +1,38 @@
+// The merge of a job's opened template and data: the template once, as on
+// DOS, or one pass after another while data remains (RepeatTemplate), into
+// one output or into one file per record.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "dos/located_file.h"
+#include "dos/textfile.h"
+#include "merge/job_settings.h"
+
+namespace merge {
+
+// The reason an output file may not be made (the checks of a job's output),
+// or empty.
+using OutputCheck = std::function<std::string(const std::string& name, const dos::LocatedFile& file)>;
+
+// Logs the reason a job does not run (or stops) and, outside batch mode, shows it.
+void RefuseJob(const std::string& message);
+
+// Writes the job's output (`output` located from OutputName) from the
+// opened readers; `background` is the template, read again for each pass
+// when it is too long to keep, and closes the readers. Answers why the job
+// stopped short (told already), or empty.
+std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
+                     const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
+                     const OutputCheck& check);
+
+// One file per record: OutputName whose last component holds a run of '#'.
+struct NumberedName {
+  std::string before, after;  // around the run
+  size_t digits = 0;          // the run's length; 0 when there is none
+  // The name of pass n (from 1), zero-padded; empty when n has more digits.
+  std::string For(size_t n) const;
+};
+NumberedName FindNumberedName(const std::string& outputName);
+
+}  // namespace merge

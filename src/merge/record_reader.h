@@ -1,0 +1,77 @@
+// Delimited records one field at a time, as a job of this platform reads
+// them: a record is one line split by the DOS rule, or a record by the
+// spreadsheet rule, which may go on over line ends inside quotes. Lines
+// holding nothing are no records. What a merge takes its values from, and
+// what a check of the data can walk the same way.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dos/textfile.h"
+#include "merge/job_settings.h"
+#include "merge/splitter.h"
+
+namespace merge {
+
+// Longest line and value kept of UTF-8 data, in bytes; CP437 data keeps the
+// 255 characters of a DOS line.
+inline constexpr size_t kUtf8MaxValue = 64 * 1024;
+
+struct RecordRules {
+  QuoteStyle quotes = QuoteStyle::kDos;
+  char textDelimiter = '"';
+  char fieldDelimiter = ',';
+  bool utf8 = false;  // values cut to kUtf8MaxValue at a character boundary
+};
+
+// Reads one line of data, cut as the encoding wants; a read failure ends the program.
+std::string_view ReadDataLine(dos::TextReader* data, bool utf8);
+// Makes the reader keep as much of a line as ReadDataLine needs.
+void SetDataLineLimit(dos::TextReader* data, bool utf8);
+
+class RecordReader {
+ public:
+  // The reader must be positioned where the records start.
+  RecordReader(dos::TextReader* data, const RecordRules& rules);
+
+  // Passes over what is left of the current record and over lines holding
+  // nothing; false when no record is left.
+  [[nodiscard]] bool NextRecord();
+  // The current record's next field (a view that holds until the next
+  // call); false, and an empty value, once the record has given its last.
+  bool NextField(std::string_view* value);
+  // A field of the current record is still to come.
+  bool InRecord() const { return inRecord_; }
+  // For a check of the data (the spreadsheet rule): the line the reader
+  // stands on (from 1), whether the last field was cut to the longest value
+  // kept, and whether the record's last quote ran to the end of the data.
+  size_t Line() const { return lineNumber_; }
+  bool ValueCut() const { return cut_; }
+  bool UnclosedQuote() const { return unclosed_; }
+
+ private:
+  bool NextStandardField(std::string_view* value);
+  int PeekByte();  // the next byte, or -1 at the end of the data
+  void TakeByte() { ++chunkAt_; }
+  void TakeLineEnd();  // CR LF, LF or CR
+  void Keep(char c);
+
+  dos::TextReader* data_;
+  RecordRules rules_;
+  DelimiterSpec spec_;
+  size_t maxValue_;
+  bool inRecord_ = false;
+  // The DOS rule: the record's line and the place of its next field.
+  std::string_view line_;
+  size_t at_ = 0;
+  // The spreadsheet rule: the bytes in hand and the value being read.
+  std::string_view chunk_;
+  size_t chunkAt_ = 0;
+  std::string value_;
+  size_t lineNumber_ = 1;
+  bool cut_ = false;
+  bool unclosed_ = false;
+};
+
+}  // namespace merge

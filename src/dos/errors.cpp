@@ -89,7 +89,10 @@ void RuntimeError(int code, const std::string& dosName) {
   if (hook != nullptr) hook();
   // A replacement cut short leaves the old file, and no half-written one beside it.
   RemoveUnfinishedTemporaries();
-  std::fprintf(stderr, "%s\n", ConsoleText(text).c_str());
+  // The program's name first, as every message on standard error: a script
+  // that runs several programs can tell whose the error is.
+  std::fprintf(stderr, "%s: %s
+", program_invocation_short_name, ConsoleText(text).c_str());
   std::fflush(stderr);
   std::exit(code);
 }

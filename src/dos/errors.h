@@ -56,8 +56,9 @@ class JobScope {
 };
 
 // Logs the text, restores the screen (through the hook), removes the
-// temporaries of replacements not yet finished, prints the text on standard
-// error and exits with N; inside a JobScope, throws JobFailed once logged.
+// temporaries of replacements not yet finished, prints "<program>: " and
+// the text on standard error and exits with N; inside a JobScope, throws
+// JobFailed once logged.
 [[noreturn]] void RuntimeError(int code, const std::string& dosName);
 
 // Standard output's reader has gone (the rest of a pipeline ended early):

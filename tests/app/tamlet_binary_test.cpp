@@ -122,7 +122,7 @@ TEST_F(TamletBinaryTest, HelpOnAFullDiskEndsWith101) {
   for (const char* word : {"/?", "--version"}) {
     const auto result = RunTamlet({word}, drive_.Host("WORK"), {}, "/dev/null", full);
     EXPECT_EQ(result.exitCode, 101) << word;
-    EXPECT_EQ(result.err, "Runtime error 101: disk write error\n") << word;
+    EXPECT_EQ(result.err, "tamlet: Runtime error 101: disk write error\n") << word;
   }
 }
 

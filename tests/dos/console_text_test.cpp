@@ -80,7 +80,7 @@ TEST_F(LocaleTest, Cp437BecomesTheConsolesCharacters) {
 TEST_F(LocaleTest, RuntimeErrorNamesTheFileInTheConsolesCharacters) {
   Use(nullptr, nullptr, "C.UTF-8");
   EXPECT_EXIT(RuntimeError(5, "C:\\CAF\x90\\X"), testing::ExitedWithCode(5),
-              "^Runtime error 5: file access denied \\(C:\\\\CAF\xC3\x89\\\\X\\)");
+              "^[^:]+: Runtime error 5: file access denied \\(C:\\\\CAF\xC3\x89\\\\X\\)");
 }
 
 }  // namespace

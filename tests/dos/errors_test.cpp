@@ -34,12 +34,16 @@ TEST(ErrorFromErrno, Table) {
 
 void RestoreScreen() { std::fputs("screen restored\n", stderr); }
 
+// The line starts with the program's name, as every message on standard error.
 TEST(RuntimeErrorDeathTest, RestoresThenReportsAndExitsWithTheNumber) {
+  const std::string program = program_invocation_short_name;
   SetFatalHook(RestoreScreen);
   EXPECT_EXIT(RuntimeError(101, "C:\\WORK\\OUT.TXT"), testing::ExitedWithCode(101),
-              "screen restored\nRuntime error 101: disk write error \\(C:\\\\WORK\\\\OUT.TXT\\)\n");
+              "screen restored\n" + program +
+                  ": Runtime error 101: disk write error \\(C:\\\\WORK\\\\OUT.TXT\\)\n");
   SetFatalHook(nullptr);
-  EXPECT_EXIT(RuntimeError(2, "A.TXT"), testing::ExitedWithCode(2), "^Runtime error 2: file not found \\(A.TXT\\)");
+  EXPECT_EXIT(RuntimeError(2, "A.TXT"), testing::ExitedWithCode(2),
+              "^" + program + ": Runtime error 2: file not found \\(A.TXT\\)");
 }
 
 TEST(DosVersion, FromTheEnvironment) {

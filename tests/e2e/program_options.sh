@@ -17,7 +17,7 @@ for program in tamlet tamlet-helpc; do
 done
 expect "kora-install --version" "kora-install 2.10" "$("$BUILD/kora-install" --version </dev/null)"
 
-for option in --help -h; do
+for option in --help -h '/?'; do
   out=$("$BUILD/kora-install" "$option" </dev/null 2>"$TMX_DIR/err"); code=$?
   expect "kora-install $option exit code" 0 "$code"
   [[ $out == "usage: kora-install"* ]] || tmx_fail "kora-install $option printed: $out"
@@ -30,14 +30,30 @@ for program in tamlet kora-install; do
   expect "$program -z exit code" 2 "$code"
   expect "$program -z message" "$program: unknown option '-z'" "$(head -1 "$TMX_DIR/err")"
 done
+# The installer takes no arguments: every other word, before or after --,
+# is refused and nothing starts; -- alone ends the options (and then there is
+# no terminal here).
+refused() {
+  local expected=$1; shift
+  "$BUILD/kora-install" "$@" </dev/null >/dev/null 2>"$TMX_DIR/err"; code=$?
+  expect "kora-install $* exit code" 2 "$code"
+  expect "kora-install $* message" "$expected" "$(head -1 "$TMX_DIR/err")"
+}
+refused "kora-install: unexpected argument 'A:' (it takes none)" 'A:'
+refused "kora-install: unexpected argument '--help' (it takes none)" -- --help
+"$BUILD/kora-install" -- </dev/null >/dev/null 2>"$TMX_DIR/err"; code=$?
+expect "kora-install -- exit code" 1 "$code"
+grep -qF "needs a terminal" "$TMX_DIR/err" || tmx_fail "kora-install --: $(cat "$TMX_DIR/err")"
 expect "files left by the options" "" "$(ls -A "$TMX_DRIVE")"
 
 # A full disk under standard output, as a scratch device node.
 if mknod "$TMX_DIR/full" c 1 7 2>/dev/null; then
   for command in "tamlet /?" "kora-install --help"; do
-    $BUILD/$command >"$TMX_DIR/full" 2>"$TMX_DIR/err" </dev/null; code=$?
+    read -r program option <<<"$command"
+    "$BUILD/$program" "$option" >"$TMX_DIR/full" 2>"$TMX_DIR/err" </dev/null; code=$?
     expect "$command on a full disk" 101 "$code"
-    expect "$command on a full disk says" "Runtime error 101: disk write error" "$(cat "$TMX_DIR/err")"
+    expect "$command on a full disk says" "$program: Runtime error 101: disk write error" \
+      "$(cat "$TMX_DIR/err")"
   done
 fi
 

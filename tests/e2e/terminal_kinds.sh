@@ -63,7 +63,7 @@ for type in linux vt100; do
   tmx_wait "e$type" "Save changes to the file" || tmx_fail "TERM=$type: no save question" "e$type"
   tmx_keys "e$type" n
   [ "$(tmx_exit_code "e$type")" = 3 ] || tmx_fail "TERM=$type: exit code" "e$type"
-  tmx_expect "e$type" "Runtime error 3: "
+  tmx_expect "e$type" "tamlet: Runtime error 3: "
   tmx_capture "e$type" | grep -qF "Tamlet  Tamlet" && tmx_fail "TERM=$type: the windows stayed" "e$type"
   tmx_kill "e$type"
 done

@@ -112,7 +112,7 @@ check_save_end() {
   case $fault_call in
     none | open | mkstemp | fchmod) return 0 ;;
   esac
-  if [ $rc != 0 ] && { [ $rc != 101 ] || ! grep -q "^Runtime error 101" <<<"$out"; }; then
+  if [ $rc != 0 ] && { [ $rc != 101 ] || ! grep -q "^[^:]*: Runtime error 101" <<<"$out"; }; then
     echo "a save that failed after its open ended with $rc, not Runtime error 101"; return 1
   fi
 }

@@ -67,8 +67,8 @@ TEST_F(HelpcCommandLine, CompilesAndDumps) {
 TEST_F(HelpcCommandLine, BadSourceNamesFileAndLineAndWritesNothing) {
   drive_.Write("bad.src", ".topic 1 One\nfine\n{1 [[Two]]}\n.topic 1 Again\n");
   EXPECT_EQ(Run({"-o", Path("OUT.HLP"), Path("bad.src")}), 1);
-  EXPECT_EQ(err_.str(), Path("bad.src") + ":3: error: no topic is named \"Two\"\n" +
-                            Path("bad.src") + ":4: error: topic 1 is already defined on line 1\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("bad.src") + ":3: error: no topic is named \"Two\"\n" +
+                            "tamlet-helpc: " + Path("bad.src") + ":4: error: topic 1 is already defined on line 1\n");
   EXPECT_FALSE(drive_.Exists("OUT.HLP"));
 }
 
@@ -83,33 +83,71 @@ TEST_F(HelpcCommandLine, WarningsStillCompile) {
 
 TEST_F(HelpcCommandLine, UnreadableFilesAndBadUsageFail) {
   EXPECT_EQ(Run({Path("none.src"), "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("none.src") + ": cannot read the file: No such file or directory\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("none.src") + ": cannot read the file: No such file or directory\n");
 
   drive_.Write("text.txt", "not a help file at all, but long enough to have a header");
   EXPECT_EQ(Run({"--dump", Path("text.txt")}), 1);
-  EXPECT_EQ(err_.str(), Path("text.txt") + ": not a help file (no OPH1 identifier) (status 8220)\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("text.txt") + ": not a help file (no OPH1 identifier) (status 8220)\n");
 
   drive_.Write("ok.src", ".topic 1 One\n");
   EXPECT_EQ(Run({Path("ok.src"), "-o", Path("no/such/dir/OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("no/such/dir/OUT.HLP") + ": cannot write the file: No such file or directory\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("no/such/dir/OUT.HLP") + ": cannot write the file: No such file or directory\n");
 
   // A directory opens as a stream on this system but reads as nothing: it is
   // neither an empty source nor a place to write to.
   drive_.Write("dir/x", "");
   EXPECT_EQ(Run({Path("dir"), "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file: Is a directory\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("dir") + ": cannot read the file: Is a directory\n");
   EXPECT_FALSE(drive_.Exists("OUT.HLP"));
   EXPECT_EQ(Run({"--dump", Path("dir")}), 1);
-  EXPECT_EQ(err_.str(), Path("dir") + ": cannot read the file: Is a directory\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("dir") + ": cannot read the file: Is a directory\n");
   EXPECT_EQ(Run({Path("ok.src"), "-o", Path("dir")}), 1);
-  EXPECT_EQ(err_.str(), Path("dir") + ": cannot write the file: Is a directory\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("dir") + ": cannot write the file: Is a directory\n");
 
-  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"a"}, {"a", "b", "c"}}) {
-    EXPECT_EQ(Run(args), 1);
-    EXPECT_NE(err_.str().find("usage: tamlet-helpc SOURCE -o FILE.HLP"), std::string::npos);
-  }
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("usage:"), std::string::npos);
+}
+
+// A command line that asks for nothing the compiler does ends with 2: an
+// unknown option is named, other mistakes say what is wrong and give the usage.
+TEST_F(HelpcCommandLine, BadUsageEndsWithTwoAndSaysWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"-x", "a", "-o", "b"}, "tamlet-helpc: unknown option '-x'"},
+      {{"a", "--dump-all"}, "tamlet-helpc: unknown option '--dump-all'"},
+      {{}, "tamlet-helpc: no source named"},
+      {{"a"}, "tamlet-helpc: no help file named: give -o FILE.HLP"},
+      {{"a", "b", "c"}, "tamlet-helpc: unexpected argument 'b'"},
+      {{"a", "-o"}, "tamlet-helpc: -o needs the help file's name (- for standard output)"},
+      {{"a", "-o", "b", "-o", "c"}, "tamlet-helpc: -o is given twice"},
+      {{"--dump"}, "tamlet-helpc: --dump needs a help file"},
+      {{"--dump", "a", "-o", "b"}, "tamlet-helpc: --dump writes to standard output: it takes no -o"},
+      {{"--", "--help"}, "tamlet-helpc: no help file named: give -o FILE.HLP"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 2) << c.firstLine;
+    EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), c.firstLine);
+  }
+  EXPECT_NE(err_.str().find("usage: tamlet-helpc SOURCE -o FILE.HLP"), std::string::npos);
+  EXPECT_EQ(Names(), std::vector<std::string>{});
+}
+
+// `--` ends the options, so a file whose name starts with "-" can be named;
+// `-o -` writes the help file to standard output and no file named "-".
+TEST_F(HelpcCommandLine, DoubleDashEndsTheOptionsAndADashIsStandardOutput) {
+  drive_.Write("-help.src", ".topic 1 One\nText.\n");
+  ASSERT_EQ(Run({"-o", Path("OUT.HLP"), "--", "-help.src"}), 0);
+  EXPECT_EQ(err_.str(), "");
+  const std::string compiled = drive_.Read("OUT.HLP");
+  ASSERT_EQ(compiled.substr(0, 4), "OPH1");
+  ASSERT_EQ(Run({"-o", "-", "--", "-help.src"}), 0);
+  EXPECT_EQ(out_.str(), compiled);
+  EXPECT_FALSE(drive_.Exists("-"));
+  ASSERT_EQ(Run({"--dump", "--", "OUT.HLP"}), 0);
+  EXPECT_NE(out_.str().find(".topic 1 One"), std::string::npos);
 }
 
 // The help file is replaced whole or not at all, through a temporary of its
@@ -121,7 +159,7 @@ TEST_F(HelpcCommandLine, OutputIsReplacedWholeAndNoOtherFileIsTouched) {
   drive_.Write("OUT.HLP.tmp", "the user's own file");
   dos::FailWritesAfter(100);
   EXPECT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("OUT.HLP") + ": cannot write the file: No space left on device\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("OUT.HLP") + ": cannot write the file: No space left on device\n");
   EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
   EXPECT_EQ(Names(), (std::vector<std::string>{"OUT.HLP", "OUT.HLP.tmp", "help.src"}));
 
@@ -146,7 +184,7 @@ TEST_F(HelpcCommandLine, AnOutputThatIsTheSourceIsRefused) {
     SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
     EXPECT_EQ(Run(args), 1);
     const std::string& output = args[0] == "-o" ? args[1] : args[2];
-    EXPECT_EQ(err_.str(), output + ": is the source itself: name another file for the help file\n");
+    EXPECT_EQ(err_.str(), "tamlet-helpc: " + output + ": is the source itself: name another file for the help file\n");
     EXPECT_EQ(drive_.Read("help.src"), source);
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"hard.src", "help.src", "link.src"}));
@@ -165,7 +203,7 @@ TEST_F(HelpcCommandLine, ADeviceAsOutputIsWrittenInPlace) {
   EXPECT_EQ(Run({Path("help.src"), "-o", Path("null")}), 0);
   EXPECT_EQ(err_.str(), "");
   EXPECT_EQ(Run({Path("help.src"), "-o", Path("full")}), 1);
-  EXPECT_EQ(err_.str(), Path("full") + ": cannot write the file: No space left on device\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("full") + ": cannot write the file: No space left on device\n");
   for (const char* name : {"null", "full"}) {
     struct stat st;
     ASSERT_EQ(lstat(Path(name).c_str(), &st), 0);
@@ -197,7 +235,7 @@ TEST_F(HelpcCommandLine, AWriteFailureOnStandardOutputIsAnError) {
     std::ostream full(&disk);
     err_.str("");
     EXPECT_EQ(helpc::RunHelpCompiler({"--dump", Path("OUT.HLP")}, full, err_), room < 100 ? 1 : 0);
-    EXPECT_EQ(err_.str(), room < 100 ? "standard output: cannot write\n" : "");
+    EXPECT_EQ(err_.str(), room < 100 ? "tamlet-helpc: standard output: cannot write\n" : "");
     EXPECT_EQ(helpc::RunHelpCompiler({"--help"}, full, err_), room < 100 ? 1 : 0);
     FullDisk versionDisk(room);
     std::ostream versionOut(&versionDisk);
@@ -272,20 +310,20 @@ TEST_F(HelpcCommandLine, ReadFailuresNameTheFileAndKeepTheOutput) {
   drive_.Write("OUT.HLP", "the good help file");
 
   EXPECT_EQ(Run({"/proc/self/mem", "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), "/proc/self/mem: cannot read the file: Input/output error\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: /proc/self/mem: cannot read the file: Input/output error\n");
   EXPECT_EQ(Run({"--dump", "/proc/self/mem"}), 1);
-  EXPECT_EQ(err_.str(), "/proc/self/mem: cannot read the file: Input/output error\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: /proc/self/mem: cannot read the file: Input/output error\n");
 
   helpc::FailReadsAfter(static_cast<long long>(drive_.Read("help.src").size() / 3));
   EXPECT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("help.src") + ": cannot read the file: Input/output error\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("help.src") + ": cannot read the file: Input/output error\n");
   EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
 
   helpc::FailReadsAfter(-1);
   ASSERT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 0);
   helpc::FailReadsAfter(100);
   EXPECT_EQ(Run({"--dump", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), Path("OUT.HLP") + ": cannot read the file: Input/output error\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("OUT.HLP") + ": cannot read the file: Input/output error\n");
   EXPECT_EQ(out_.str(), "");
 }
 
@@ -299,15 +337,15 @@ TEST_F(HelpcCommandLine, InputsOverTheLimitsAreRefused) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Run({Path("big.src"), "-o", Path("OUT.HLP")}), 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ(err_.str(), Path("big.src") + ": too large: a help source may hold at most 4 MB\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("big.src") + ": too large: a help source may hold at most 4 MB\n");
   EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
 
   EXPECT_EQ(Run({"--dump", Path("big.src")}), 1);
-  EXPECT_EQ(err_.str(), Path("big.src") + ": too large: a help file may hold at most 64 MB\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("big.src") + ": too large: a help file may hold at most 64 MB\n");
   EXPECT_EQ(Run({"--dump", "/dev/zero"}), 1);
-  EXPECT_EQ(err_.str(), "/dev/zero: too large: a help file may hold at most 64 MB\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: /dev/zero: too large: a help file may hold at most 64 MB\n");
   EXPECT_EQ(Run({"/dev/zero", "-o", Path("OUT.HLP")}), 1);
-  EXPECT_EQ(err_.str(), "/dev/zero: too large: a help source may hold at most 4 MB\n");
+  EXPECT_EQ(err_.str(), "tamlet-helpc: /dev/zero: too large: a help source may hold at most 4 MB\n");
   EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
 
   // Right at the limit is still read (and here found to be no source).

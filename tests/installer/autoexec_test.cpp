@@ -167,7 +167,7 @@ TEST_F(AutoexecTest, FailureEndsTheRunAndLeavesTheOldFileWhole) {
           Script().Press(Key::kEnter);  // Yes
           installer::UpdateAutoexec(state_, screen_);
         },
-        testing::ExitedWithCode(c.code), "^Runtime error " + std::to_string(c.code) + ": ");
+        testing::ExitedWithCode(c.code), "^[^:]+: Runtime error " + std::to_string(c.code) + ": ");
     EXPECT_EQ(drive_.Read("AUTOEXEC.BAT"), old);
     EXPECT_EQ(drive_.Read("AUTOEXEC.OLD"), old);
     size_t entries = 0;

@@ -239,7 +239,7 @@ TEST_F(InstallRunTest, GenericCollectionFromADirectoryThatCannotBeReadIsNoSucces
     std::_Exit(installer::RunInstaller());
   };
   EXPECT_EXIT(run(), testing::ExitedWithCode(dos::kAccessDenied),
-              "^Runtime error 5: .*C:\\\\SHARE1");
+              "^[^:]+: Runtime error 5: .*C:\\\\SHARE1");
   ASSERT_EQ(chmod(drive_.Host("SHARE1").c_str(), 0755), 0);  // so that the drive can go
   EXPECT_FALSE(drive_.Exists("SHARE/GAME.EXE"));
 }

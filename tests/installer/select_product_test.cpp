@@ -94,7 +94,7 @@ TEST_F(SelectProductTest, ReadErrorEndsTheRun) {
         dos::FailReadsAfter(4);
         SelectProduct(state_);
       },
-      testing::ExitedWithCode(100), "^Runtime error 100: .*\\(C:\\\\DISK\\\\INSTALL.REF\\)");
+      testing::ExitedWithCode(100), "^[^:]+: Runtime error 100: .*\\(C:\\\\DISK\\\\INSTALL.REF\\)");
 }
 
 // A FIFO nobody writes would wait for ever, a zero device never ends: a
@@ -112,7 +112,7 @@ TEST_F(SelectProductTest, NodeForAReferenceFileEndsTheRun) {
           alarm(10);  // a hang is a failure, not a stuck test
           SelectProduct(state_);
         },
-        testing::ExitedWithCode(5), "^Runtime error 5: .*INSTALL.REF\\)");
+        testing::ExitedWithCode(5), "^[^:]+: Runtime error 5: .*INSTALL.REF\\)");
   }
 }
 

@@ -26,8 +26,18 @@ std::string Megabytes(uint64_t bytes) { return std::to_string(bytes >> 20) + " M
 std::string Usage() {
   return "usage: tamlet-helpc SOURCE -o FILE.HLP   compile help source into a help file\n"
          "       tamlet-helpc --dump FILE.HLP      print a help file as help source\n"
+         "-o - writes the help file to standard output; -- ends the options.\n"
          "A source may hold at most " + Megabytes(kMaxSourceSize) + ", a help file at most " +
          Megabytes(kMaxHelpFileSize) + ".\n";
+}
+
+// Every message on standard error starts with the program's name.
+std::ostream& Say(std::ostream& err) { return err << "tamlet-helpc: "; }
+
+// A command line that asks for nothing the compiler does: the reason, the usage, exit 2.
+int BadUsage(std::ostream& err, const std::string& reason) {
+  Say(err) << reason << "\n" << Usage();
+  return 2;
 }
 
 // The compiler is a build tool: it reads and writes host paths directly.
@@ -35,9 +45,9 @@ bool ReadInput(const std::string& path, uint64_t limit, const char* what, std::s
                std::ostream& err) {
   int error = ReadHostFile(path, limit, bytes);
   if (error == EFBIG) {
-    err << path << ": too large: " << what << " may hold at most " << Megabytes(limit) << "\n";
+    Say(err) << path << ": too large: " << what << " may hold at most " << Megabytes(limit) << "\n";
   } else if (error != 0) {
-    err << path << ": cannot read the file: " << std::strerror(error) << "\n";
+    Say(err) << path << ": cannot read the file: " << std::strerror(error) << "\n";
   }
   return error == 0;
 }
@@ -46,7 +56,7 @@ bool ReadInput(const std::string& path, uint64_t limit, const char* what, std::s
 // there is a failure, not a dump or a usage text cut short with exit 0.
 int Written(std::ostream& out, std::ostream& err) {
   if (out.flush()) return 0;
-  err << "standard output: cannot write\n";
+  Say(err) << "standard output: cannot write\n";
   return 1;
 }
 
@@ -70,22 +80,29 @@ bool IsTheSource(const std::string& source, const std::string& output) {
          in.st_ino == out.st_ino;
 }
 
-int Compile(const std::string& source, const std::string& output, std::ostream& err) {
+// An output of "-" is standard output.
+int Compile(const std::string& source, const std::string& output, std::ostream& out,
+            std::ostream& err) {
   std::string text;
   if (!ReadInput(source, kMaxSourceSize, "a help source", &text, err)) return 1;
-  if (IsTheSource(source, output)) {
-    err << output << ": is the source itself: name another file for the help file\n";
+  const bool toOutput = output == "-";
+  if (!toOutput && IsTheSource(source, output)) {
+    Say(err) << output << ": is the source itself: name another file for the help file\n";
     return 1;
   }
   Diagnostics diagnostics;
   std::string bytes;
   bool compiled = CompileHelp(text, &bytes, &diagnostics);
-  for (const Diagnostic& d : diagnostics) err << FormatDiagnostic(source, d) << "\n";
+  for (const Diagnostic& d : diagnostics) Say(err) << FormatDiagnostic(source, d) << "\n";
   if (!compiled) return 1;
+  if (toOutput) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return Written(out, err);
+  }
   // A help file is replaced whole or not at all; a device such as /dev/null
   // (to check a source) is written in place.
   if (int error = dos::ReplaceHostFile(output, bytes); error != 0) {
-    err << output << ": cannot write the file: " << std::strerror(error) << "\n";
+    Say(err) << output << ": cannot write the file: " << std::strerror(error) << "\n";
     return 1;
   }
   return 0;
@@ -97,7 +114,7 @@ int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
   helpfile::HelpFile file;
   int status = file.OpenBytes(std::move(bytes));
   if (status != helpfile::kHelpOk) {
-    err << path << ": " << StatusText(status) << " (status " << status << ")\n";
+    Say(err) << path << ": " << StatusText(status) << " (status " << status << ")\n";
     return 1;
   }
   DumpHelpFile(file, out);
@@ -107,19 +124,45 @@ int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunHelpCompiler(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
-    out << Usage();
-    return Written(out, err);
+  bool dump = false;
+  std::string output;
+  bool haveOutput = false;
+  std::vector<std::string> files;
+  bool options = true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!options || arg == "-" || arg.empty() || arg[0] != '-') {
+      files.push_back(arg);
+    } else if (arg == "--") {
+      options = false;
+    } else if (arg == "-h" || arg == "--help") {
+      out << Usage();
+      return Written(out, err);
+    } else if (arg == "--version") {
+      out << "tamlet-helpc " << TAMLET_VERSION << "\n";
+      return Written(out, err);
+    } else if (arg == "--dump") {
+      dump = true;
+    } else if (arg == "-o") {
+      if (haveOutput) return BadUsage(err, "-o is given twice");
+      if (++i == args.size()) {
+        return BadUsage(err, "-o needs the help file's name (- for standard output)");
+      }
+      output = args[i];
+      haveOutput = true;
+    } else {
+      Say(err) << "unknown option '" << arg << "'\nTry 'tamlet-helpc --help' for its usage.\n";
+      return 2;
+    }
   }
-  if (args.size() == 1 && args[0] == "--version") {
-    out << "tamlet-helpc " << TAMLET_VERSION << "\n";
-    return Written(out, err);
+  if (files.empty()) return BadUsage(err, dump ? "--dump needs a help file" : "no source named");
+  if (files.size() > 1) return BadUsage(err, "unexpected argument '" + files[1] + "'");
+  if (dump) {
+    if (haveOutput) return BadUsage(err, "--dump writes to standard output: it takes no -o");
+    return Dump(files[0], out, err);
   }
-  if (args.size() == 2 && args[0] == "--dump") return Dump(args[1], out, err);
-  if (args.size() == 3 && args[1] == "-o") return Compile(args[0], args[2], err);
-  if (args.size() == 3 && args[0] == "-o") return Compile(args[2], args[1], err);
-  err << Usage();
-  return 1;
+  if (!haveOutput) return BadUsage(err, "no help file named: give -o FILE.HLP");
+  return Compile(files[0], output, out, err);
 }
 
 }  // namespace helpc

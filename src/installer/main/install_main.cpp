@@ -1,5 +1,5 @@
 // kora-install: the installer of the maker's products. Takes no arguments
-// but the options below.
+// but the options below; `--` ends them.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kora-install [--help | --version]\n"
+    "usage: kora-install [/? | -h | --help | --version]\n"
     "\n"
     "Installs the maker's products, full screen in a terminal of at least 80 x 24:\n"
     "it asks for the source directory (usually drive A:) and the destination\n"
@@ -39,21 +39,32 @@ int Printed(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Options are answered before anything is read, written or drawn.
+  // Options are answered before anything is read, written or drawn; a word
+  // the installer does not take is refused rather than passed over, so that a
+  // mistyped command line never starts an installation.
+  bool options = true;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+    const char* arg = argv[i];
+    if (options && std::strcmp(arg, "--") == 0) {
+      options = false;
+      continue;
+    }
+    if (options && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
+                    std::strcmp(arg, "/?") == 0)) {
       std::fputs(kUsage, stdout);
       return Printed(stdout);
     }
-    if (std::strcmp(argv[i], "--version") == 0) {
+    if (options && std::strcmp(arg, "--version") == 0) {
       std::printf("kora-install %s\n", installer::kInstallerVersion);
       return Printed(stdout);
     }
-    if (argv[i][0] == '-') {
-      std::fprintf(stderr, "kora-install: unknown option '%s'\n"
-                   "Try 'kora-install --help' for its usage.\n", argv[i]);
-      return 2;
+    if (options && arg[0] == '-') {
+      std::fprintf(stderr, "kora-install: unknown option '%s'\n", arg);
+    } else {
+      std::fprintf(stderr, "kora-install: unexpected argument '%s' (it takes none)\n", arg);
     }
+    std::fputs("Try 'kora-install --help' for its usage.\n", stderr);
+    return 2;
   }
   // Said before the screen opens, so that it is still on the terminal after.
   if (installer::DrivesUnmapped()) {

@@ -91,8 +91,7 @@ void RuntimeError(int code, const std::string& dosName) {
   RemoveUnfinishedTemporaries();
   // The program's name first, as every message on standard error: a script
   // that runs several programs can tell whose the error is.
-  std::fprintf(stderr, "%s: %s
-", program_invocation_short_name, ConsoleText(text).c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, ConsoleText(text).c_str());
   std::fflush(stderr);
   std::exit(code);
 }

@@ -219,8 +219,8 @@ TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
     const char* name;
     std::string templ;
     std::string data;
-    bool delimited;
-    std::vector<std::string> report;  // after "tamlet: "
+    std::vector<std::string> settings;  // -s
+    std::vector<std::string> report;    // after "tamlet: "
     std::string merged;               // without --strict
   };
   std::string wide, fifteen;
@@ -233,6 +233,7 @@ TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
     manyFields += "# ";
     manyValues += "x\r\n";
   }
+  const std::vector<std::string> kCsv = {"UseDelimitedFile=TRUE"};
   std::vector<std::string> manyReport;
   for (int i = 1; i <= 20; ++i) {
     manyReport.push_back("data.txt:" + std::to_string(i) + ": field " + std::to_string(i) +
@@ -240,39 +241,57 @@ TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
   }
   manyReport.push_back("data.txt: 5 more problems");
   const Case cases[] = {
-      {"a field too few", "[*][*][*]\r\n[*][*][*]\r\n", "a,b\r\nc,d,e\r\n", true,
+      {"a field too few", "[*][*][*]\r\n[*][*][*]\r\n", "a,b\r\nc,d,e\r\n", kCsv,
        {"data.txt:3: the data ends after 5 values; the template has 6 fields"}, "[a][b][c]\r\n[d][e][ ]\r\n"},
-      {"more values than fields", "[*][*]", "a,b,c\r\n", true, {"data.txt:1: data left after the template's last field"},
+      {"more values than fields", "[*][*]", "a,b,c\r\n", kCsv, {"data.txt:1: data left after the template's last field"},
        "[a][b]"},
-      {"lines left over", "[*]", "a\r\n\r\nb\r\n", false, {"data.txt:3: data left after the template's last field"},
+      {"lines left over", "[*]", "a\r\n\r\nb\r\n", {}, {"data.txt:3: data left after the template's last field"},
        "[a]"},
-      {"empty lines left over lose nothing", "[*]", "a\r\n\r\n\r\n", false, {}, "[a]"},
-      {"unterminated quote", "[*****][*]", "\"unterminated,x\r\n", true,
+      {"empty lines left over lose nothing", "[*]", "a\r\n\r\n\r\n", {}, {}, "[a]"},
+      {"unterminated quote", "[*****][*]", "\"unterminated,x\r\n", kCsv,
        {"data.txt:1: the quote at column 1 is never closed: the rest of the line would be lost",
         "data.txt:2: the data ends after 1 value; the template has 2 fields"},
        "[     ][ ]"},
-      {"a line longer than 255", fifteen, wide + "\r\n", true,
+      {"a line longer than 255", fifteen, wide + "\r\n", kCsv,
        {"data.txt:1: the line is longer than 255 characters: the rest would be lost",
         "data.txt:2: the data ends after 13 values; the template has 15 fields"},
        ""},
       {"numbers wider than their fields", "[##########|#####|#######|###]", "1234567.891\r\n-1234.56\r\n1,234,567\r\n+15",
-       false,
+       {},
        {"data.txt:1: field 1 (number, 10 wide): \"1234567.891\" is longer than the field",
         "data.txt:2: field 2 (number, 5 wide): \"-1234.56\" is longer than the field",
         "data.txt:3: field 3 (number, 7 wide): \"1,234,567\" is longer than the field"},
        "[234567.891|34.56|234,567|+15]"},
-      {"text in a number field", "[####|####|****]", "12a\r\n\r\nabc\r\n", false,
+      {"text in a number field", "[####|####|****]", "12a\r\n\r\nabc\r\n", {},
        {"data.txt:1: field 1 (number, 4 wide): \"12a\" is not a number"}, "[ 12a|    |abc ]"},
-      {"codes take no room in a number", "[####]", "@B@1234\r\n", false, {}, "[@B@1234]"},
-      {"more than twenty problems", manyFields, manyValues, false, manyReport, ""},
-      {"data that fits", "[*****|###]\r\n", "Smith,42\r\n", true, {}, "[Smith| 42]\r\n"},
+      {"codes take no room in a number", "[####]", "@B@1234\r\n", {}, {}, "[@B@1234]"},
+      {"more than twenty problems", manyFields, manyValues, {}, manyReport, ""},
+      {"data that fits", "[*****|###]\r\n", "Smith,42\r\n", kCsv, {}, "[Smith| 42]\r\n"},
+      {"passes: a record a field short or long", "[*][*][*]\r\n", "a,b,c\r\nd,e\r\n\r\nf,g,h,i\r\n",
+       {"UseDelimitedFile=TRUE", "RepeatTemplate=TRUE"},
+       {"data.txt:2: the record has 2 fields; a pass takes 3", "data.txt:4: the record has 4 fields; a pass takes 3"},
+       "[a][b][c]\r\n[d][e][ ]\r\n[f][g][h]\r\n"},
+      {"passes of plain lines, the last one short", "[*][#]\r\n", "a\r\n1\r\nb\r\n",
+       {"RepeatTemplate=TRUE"}, {"data.txt:4: the data ends after 1 value of a pass; a pass takes 2 fields"},
+       "[a][1]\r\n[b][ ]\r\n"},
+      {"a header is no data", "[###]", "Amount\r\n12\r\n", {"SkipHeader=TRUE"}, {}, "[ 12]"},
+      {"UTF-8: a byte that is none, widths in columns", "[**][###]", "\xC3\xA9t\xC3\xA9\r\n\xE2\x82\xAC12\r\n\xFF\r\n",
+       {"DataEncoding=UTF8", "RepeatTemplate=TRUE"},
+       {"data.txt:2: field 2 (number, 3 wide): \"\xE2\x82\xAC12\" is not a number", "data.txt:3: the byte 0xFF is not UTF-8",
+        "data.txt:4: the data ends after 1 value of a pass; a pass takes 2 fields"},
+       ""},
+      {"spreadsheet CSV: lines inside quotes, a quote never closed", "[*****|###]\r\n",
+       "\"a\r\nb\",1\r\nc,\"2\r\n", {"UseDelimitedFile=TRUE", "QuoteStyle=STANDARD", "RepeatTemplate=TRUE"},
+       {"data.txt:3: field 2 (number, 3 wide): \"2??\" is not a number",
+        "data.txt:3: a quote is never closed: it takes the rest of the data"},
+       ""},
   };
   for (const Case& c : cases) {
     drive_.Write("WORK/t.txt", c.templ);
     drive_.Write("WORK/data.txt", c.data);
     drive_.Write("WORK/out.txt", "old");
     std::vector<std::string> arguments = {"-t", "t.txt", "-d", "data.txt", "-o", "out.txt"};
-    if (c.delimited) arguments.insert(arguments.end(), {"-s", "UseDelimitedFile=TRUE"});
+    for (const std::string& setting : c.settings) arguments.insert(arguments.end(), {"-s", setting});
     auto result = Run(arguments);
     EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
     if (!c.merged.empty()) {

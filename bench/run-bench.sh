@@ -18,7 +18,9 @@
 #
 # The C reference (bench/ref-merge.c) and both awk programs (bench/fill.awk,
 # any template; bench/shape.awk, written for the long shape; LC_ALL=C) must
-# give tamlet's bytes. bench/directory-bench.sh runs too when it is there.
+# give tamlet's bytes. bench/directory-bench.sh runs too when it is there, and
+# bench/short-names-bench.sh (the short names at scale, and the memory of a
+# batch job in a directory of 100 000 entries).
 # Exits 1 when a median misses its target.
 #
 # Usage: bench/run-bench.sh BUILD_DIR
@@ -172,6 +174,8 @@ if [ -f "$here/directory-bench.sh" ]; then
   echo
   bash "$here/directory-bench.sh" "$(dirname "$tamlet")" || failed=1  # the run is in $dir by now
 fi
+echo
+bash "$here/short-names-bench.sh" "$(dirname "$tamlet")" || failed=1
 echo
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit "$failed"

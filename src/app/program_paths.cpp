@@ -3,24 +3,24 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/path_utils.h"
 #include "dos/cp437.h"
 #include "dos/drives.h"
+#include "dos/file_exists.h"
+#include "dos/path_utils.h"
 #include "merge/program_values.h"
 #include "screens/show_help.h"
 
 namespace app {
 
-void SetProgramPaths() {
+void SetProgramPaths(merge::ProgramPaths* paths) {
   const char* env = std::getenv("TAMLET");
   // The environment is in the host's UTF-8; the program speaks code page 437.
   std::string directory =
       env != nullptr && *env != '\0' ? dos::Utf8TextToCp437(env) : dos::CurrentDirectory();
-  if (!dialogs::IsValidDirectory(directory)) directory = dos::CurrentDirectory();
-  merge::ProgramDirectory = dialogs::AddBackslash(directory);
-  merge::ConfigFileName = merge::ProgramDirectory + "TAMLET.INI";
-  merge::HelpFileName = merge::ProgramDirectory + "TAMLET.HLP";
+  if (!dos::IsValidDirectory(directory)) directory = dos::CurrentDirectory();
+  paths->ProgramDirectory = dos::AddBackslash(directory);
+  paths->ConfigFileName = paths->ProgramDirectory + "TAMLET.INI";
+  paths->HelpFileName = paths->ProgramDirectory + "TAMLET.HLP";
   // TAMLET_SHARED_DIR (from the build: "../share/tamlet") is relative to bin.
   screens::SetSharedHelpFile(TAMLET_SHARED_DIR "/TAMLET.HLP");
 }

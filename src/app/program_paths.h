@@ -1,12 +1,13 @@
 // Where the merge program keeps its own files.
 #pragma once
+#include "merge/program_values.h"
 
 namespace app {
 
-// ProgramDirectory from TAMLET (used as given) when it names a directory,
+// The program directory from TAMLET (used as given) when it names a directory,
 // else the current directory; then ConfigFileName and HelpFileName in it.
 // Without a TAMLET.HLP there, F1 opens the one the program ships (share/tamlet
 // beside its bin directory) by host path.
-void SetProgramPaths();
+void SetProgramPaths(merge::ProgramPaths* paths);
 
 }  // namespace app

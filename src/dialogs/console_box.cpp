@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "dialogs/text_utils.h"
 #include "dos/console_text.h"
+#include "dos/text_utils.h"
 
 namespace dialogs {
 namespace {
@@ -18,7 +18,7 @@ ConsoleBoxSink& Sink() {
 }  // namespace
 
 void ConsoleBox(const std::string& title, const std::string& text) {
-  const std::string line = dos::ConsoleText(TrimBlanks(title)) + ": " + dos::ConsoleText(text);
+  const std::string line = dos::ConsoleText(dos::TrimBlanks(title)) + ": " + dos::ConsoleText(text);
   if (Sink()) {
     Sink()(line);
     return;

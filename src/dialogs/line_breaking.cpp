@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialogs/text_utils.h"
+#include "dos/text_utils.h"
 #include "kit/backend/geometry.h"
 
 namespace dialogs {
@@ -31,11 +31,11 @@ class LongLineMaker {
     do {
       if (lines_.size() >= kLongLines) return false;
       if (buffer_.size() <= kMessageLineWidth) {
-        lines_.push_back(TrimBlanks(buffer_));
+        lines_.push_back(dos::TrimBlanks(buffer_));
         buffer_.clear();
       } else {
         const std::string first = WordWrap(buffer_, kMessageLineWidth).line;
-        lines_.push_back(TrimBlanks(first));
+        lines_.push_back(dos::TrimBlanks(first));
         // The blanks after the break stay; the next line's trim drops them.
         buffer_.erase(0, first.size());
       }

@@ -2,9 +2,9 @@
 
 #include "dialogs/dialog_setup.h"
 #include "dialogs/discard_key.h"
-#include "dialogs/file_utils.h"
 #include "dialogs/frames.h"
 #include "dialogs/message_box.h"
+#include "dos/file_exists.h"
 #include "dos/path.h"
 #include "kit/file_dialog.h"
 #include "kit/kit.h"
@@ -83,7 +83,7 @@ std::string SelectFile(const std::string& title, const std::string& mask,
     if (command == kit::kCmdQuit || command == kit::kCmdError) break;
     if (command != kit::kCmdSelect) continue;
     const std::string name = Completed(dialog.FileName(), extension);
-    if (FileExists(name)) {
+    if (dos::FileExists(name)) {
       result = name;
       break;
     }

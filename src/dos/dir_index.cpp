@@ -12,6 +12,7 @@
 
 #include "dos/cp437.h"
 #include "dos/devices.h"
+#include "dos/dir_watch.h"
 #include "dos/names.h"
 #include "dos/path.h"
 
@@ -189,6 +190,41 @@ std::string BaseName(const std::string& hostPath) {
   return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
+// Drops an index, and its watch unless another path's index shares it.
+void DropIndex(std::unordered_map<std::string, DirectoryIndex>::iterator it) {
+  const int watch = it->second.watch;
+  Indexes().erase(it);
+  if (watch < 0) return;
+  for (const auto& [path, index] : Indexes()) {
+    if (index.watch == watch) return;
+  }
+  Unwatch(watch);
+}
+
+// What the watches saw since the last lookup goes into the indexes; what
+// they can no longer tell is read again.
+void TakeChangesSeen() {
+  std::vector<std::string> lost;
+  TakeWatchedChanges([&](int watch, std::string_view name, WatchedChange change) {
+    for (auto& [path, index] : Indexes()) {
+      if (index.watch < 0 || (watch != -1 && index.watch != watch)) continue;
+      if (change == WatchedChange::kLost) {
+        lost.push_back(path);
+      } else if (change == WatchedChange::kAdded) {
+        index.Add(name);
+      } else {
+        index.Remove(name);
+      }
+    }
+  });
+  for (const std::string& path : lost) {
+    auto it = Indexes().find(path);
+    if (it == Indexes().end()) continue;
+    it->second.watch = -1;  // the kernel has let it go, or will
+    DropIndex(it);
+  }
+}
+
 // After the layer's own change in a directory: the index takes it in and the
 // directory's new time as its own, so it need not be read again. Only an
 // index that was current just before the change may: the new time also
@@ -200,12 +236,15 @@ void NoteChange(const std::string& dir, const struct stat* before, Change change
   struct stat st;
   if (before == nullptr || !SameKey(it->second, *before) || stat(dir.c_str(), &st) != 0 ||
       st.st_dev != it->second.dev || st.st_ino != it->second.ino) {
-    Indexes().erase(it);
+    DropIndex(it);
     return;
   }
   change(&it->second);
   SetKey(&it->second, st);
   it->second.own = st.st_mtim;
+  // Without a watch nothing proves that no other program changed the
+  // directory in the tick of this change: the next lookup reads it again.
+  if (it->second.watch < 0) it->second.racy = true;
 }
 
 }  // namespace
@@ -284,16 +323,20 @@ bool DirectoryIndex::Read(const std::string& hostDir) {
     if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name);
   }
   closedir(dir);
-  // Read once and kept: no room left over for growth that may never come.
-  names_.shrink_to_fit();
-  entries_.shrink_to_fit();
+  Trim();
   return true;
 }
 
 void DirectoryIndex::Build(const std::vector<std::string>& hostNames) {
   Clear();
-  entries_.reserve(hostNames.size());
   for (const std::string& name : hostNames) Append(name);
+  Trim();
+}
+
+// Read once and kept: no room left over for growth that may never come.
+void DirectoryIndex::Trim() {
+  names_.shrink_to_fit();
+  entries_.shrink_to_fit();
 }
 
 std::string DirectoryIndex::PlainOf(int i) const {
@@ -581,6 +624,7 @@ std::string DirectoryIndex::ShownName(const std::string& hostDir, int i) const {
 }
 
 const DirectoryIndex* IndexOf(const std::string& hostDir, const struct stat* fresh) {
+  TakeChangesSeen();
   struct stat st;
   auto it = Indexes().find(hostDir);
   if (fresh != nullptr) {
@@ -589,21 +633,31 @@ const DirectoryIndex* IndexOf(const std::string& hostDir, const struct stat* fre
     st.st_mode = 0;
   }
   if (!S_ISDIR(st.st_mode)) {
-    if (it != Indexes().end()) Indexes().erase(it);
+    if (it != Indexes().end()) DropIndex(it);
     return nullptr;
   }
   if (it != Indexes().end() && SameKey(it->second, st) && !it->second.racy) return &it->second;
+  DirectoryIndex& index = Indexes()[hostDir];
+  // Watched before it is read, so that no change falls between the two.
+  const int watch = WatchDirectory(hostDir.c_str());
+  if (index.watch >= 0 && index.watch != watch) {
+    const int old = index.watch;
+    index.watch = -1;
+    bool shared = false;
+    for (const auto& [path, other] : Indexes()) shared = shared || other.watch == old;
+    if (!shared) Unwatch(old);
+  }
+  index.watch = watch;
   struct timespec readAt {};
   clock_gettime(CLOCK_REALTIME, &readAt);
-  DirectoryIndex& index = Indexes()[hostDir];
   if (!index.Read(hostDir)) {
-    Indexes().erase(hostDir);
+    DropIndex(Indexes().find(hostDir));
     return nullptr;
   }
   SetKey(&index, st);
-  // A change made elsewhere in the same tick as this read would leave the
-  // time as it is: such a read is not trusted past this lookup.
-  index.racy = !SameTime(st.st_mtim, index.own) &&
+  // Unwatched, a change made elsewhere in the same tick as this read would
+  // leave the time as it is: such a read is not trusted past this lookup.
+  index.racy = watch < 0 && !SameTime(st.st_mtim, index.own) &&
                Nanoseconds(readAt) - Nanoseconds(st.st_mtim) < StampTick(st.st_mtim);
   return &index;
 }

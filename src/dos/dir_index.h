@@ -77,10 +77,12 @@ class DirectoryIndex {
   struct timespec mtime {};
   bool racy = false;       // read within the clock tick of a change made elsewhere: read again before use
   struct timespec own {};  // the modification time of this process's last change
+  int watch = -1;          // the watch on the directory, -1 for none
 
  private:
   void Clear();
   void Append(std::string_view hostName);
+  void Trim();
   std::string PlainOf(int i) const;
   bool PlainIs(int i, const std::string& text) const;
   HashedKey FormKey(int i, int form) const;

@@ -71,6 +71,9 @@ std::string RuntimeErrorText(int code, const std::string& dosName) {
 
 void SetFatalLog(FatalLog log) { fatalLog = log; }
 
+FatalLogPause::FatalLogPause() : saved_(fatalLog) { fatalLog = nullptr; }
+FatalLogPause::~FatalLogPause() { fatalLog = saved_; }
+
 JobScope::JobScope() { ++jobScopes; }
 JobScope::~JobScope() { --jobScopes; }
 

@@ -39,6 +39,18 @@ std::string RuntimeErrorText(int code, const std::string& dosName);
 using FatalLog = void (*)(const std::string& text);
 void SetFatalLog(FatalLog log);
 
+// While one lives, a fatal end is not logged (the failure is the log's own).
+class FatalLogPause {
+ public:
+  FatalLogPause();
+  ~FatalLogPause();
+  FatalLogPause(const FatalLogPause&) = delete;
+  FatalLogPause& operator=(const FatalLogPause&) = delete;
+
+ private:
+  FatalLog saved_;
+};
+
 // What a fatal end throws inside a JobScope: the job that failed ends, the
 // program goes on.
 struct JobFailed {

@@ -40,7 +40,7 @@ LocatedFile Locate(const std::string& dosName) {
 void LocatedFile::NoteEntry(const struct stat& st) {
   directory_ = S_ISDIR(st.st_mode);
   node_ = !directory_ && !S_ISREG(st.st_mode);
-  readOnly_ = IsReadOnly(st);
+  readOnly_ = dos::IsReadOnly(st);
   dev_ = st.st_dev;
   ino_ = st.st_ino;
 }
@@ -145,5 +145,11 @@ bool SameHostFile(const LocatedFile& a, const LocatedFile& b) {
 bool IsHeldConsole(const LocatedFile& file) { return !ConsoleUsable() && file.device() == DeviceKind::kConsole; }
 
 bool SameHostFile(const std::string& a, const std::string& b) { return SameHostFile(Locate(a), Locate(b)); }
+
+bool SameHostEntry(const LocatedFile& a, const LocatedFile& b) {
+  if (SameHostFile(a, b)) return true;
+  const auto missing = [](const LocatedFile& f) { return f.error_ == 0 && f.device_ == DeviceKind::kNone && !f.exists_; };
+  return missing(a) && missing(b) && a.host_ == b.host_;
+}
 
 }  // namespace dos

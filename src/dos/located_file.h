@@ -23,6 +23,7 @@ class LocatedFile {
   // A usable device, or an existing host entry (file or directory).
   bool Exists() const { return error_ == 0 && exists_; }
   bool IsDirectory() const { return directory_; }
+  bool IsReadOnly() const { return readOnly_; }  // an existing entry without its write bit
   // An existing host entry that is neither a regular file nor a directory: a
   // FIFO, a socket or a device node, whose reads may wait for ever or never end.
   bool IsSpecialNode() const { return Exists() && node_; }
@@ -41,6 +42,7 @@ class LocatedFile {
   friend class File;
   void NoteEntry(const struct stat& st);  // what an existing entry is
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
+  friend bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
   std::string name_;
   int error_ = 0;
@@ -82,6 +84,9 @@ class LocatedFile {
 // is never the same file as anything: reading one never empties another.
 [[nodiscard]] bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
 [[nodiscard]] bool SameHostFile(const std::string& a, const std::string& b);
+// As SameHostFile, and also true when both are missing and would be made
+// as one host file: a name that another file's writer would create.
+[[nodiscard]] bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
 // True when the file is CON and the screen keeps it: callers refuse such a
 // name with a message of their own before they open anything.

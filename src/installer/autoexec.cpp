@@ -1,11 +1,11 @@
 #include "installer/autoexec.h"
 
-#include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
-#include "dialogs/path_utils.h"
 #include "dos/attributes.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/path.h"
+#include "dos/path_utils.h"
 #include "dos/replace_file.h"
 #include "dos/textfile.h"
 #include "installer/catalogue.h"
@@ -53,7 +53,7 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
   // The directory in full: a relative destination would name nothing once the
   // computer starts up again.
   const std::string setLine =
-      prefix + dialogs::RemoveBackslash(dos::FullPath(dialogs::AddBackslash(state.DestinationPath)));
+      prefix + dos::RemoveBackslash(dos::FullPath(dos::AddBackslash(state.DestinationPath)));
 
   screen.ShowInformation("A SET statement must be placed in your AUTOEXEC.BAT file in order for " +
                          row.DisplayName + " to run correctly.");
@@ -64,7 +64,7 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
       'L', dialogs::kLongYesNo);
   if (answer != dialogs::kLongYes) return;
 
-  if (!dialogs::FileExists(kAutoexecName)) {
+  if (!dos::FileExists(kAutoexecName)) {
     InstallLongBox(" Information ",
                    "The file C:\\AUTOEXEC.BAT could not be found.  You will have to modify your "
                    "AUTOEXEC.BAT file manually.  Add the following line to your AUTOEXEC.BAT "
@@ -76,7 +76,7 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
   // The backup of an earlier installation is replaced by the copy, not
   // erased before it: a copy that fails leaves it as it was. Its attributes
   // are cleared, so that a read-only one can be replaced.
-  if (dialogs::FileExists(kAutoexecBackup)) (void)dos::SetAttributes(kAutoexecBackup, 0);
+  if (dos::FileExists(kAutoexecBackup)) (void)dos::SetAttributes(kAutoexecBackup, 0);
   const CopyResult backup = CopyInstallFile(kAutoexecName, kAutoexecBackup);
   if (!backup.Succeeded()) {
     // Without a fresh backup the old text would be lost: leave the file alone.

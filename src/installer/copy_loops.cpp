@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
-#include "dialogs/path_utils.h"
 #include "dos/attributes.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/find.h"
+#include "dos/path_utils.h"
 #include "installer/catalogue.h"
 #include "installer/copy_file.h"
 #include "installer/install_boxes.h"
@@ -60,7 +60,7 @@ bool PlaceWindowsFile(const InstallState& state, const std::string& file,
                                             : WindowsDirectoryKind::kSystem,
       state.OS2Session);
   if (answer.cancelled) return false;
-  *destination = dialogs::AddBackslash(answer.directory) + file;
+  *destination = dos::AddBackslash(answer.directory) + file;
   return true;
 }
 
@@ -71,11 +71,11 @@ CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress)
   const uint16_t all = static_cast<uint16_t>(state.FileList.size());
   for (uint16_t i = 1; i <= all; ++i) {
     const std::string& file = state.FileList[i - 1];
-    const std::string source = dialogs::AddBackslash(state.SourcePath) + file;
-    std::string destination = dialogs::AddBackslash(state.DestinationPath) + file;
+    const std::string source = dos::AddBackslash(state.SourcePath) + file;
+    std::string destination = dos::AddBackslash(state.DestinationPath) + file;
     const bool isSettingsFile = !state.SettingsFileName.empty() &&
                                 destination.find(state.SettingsFileName) != std::string::npos &&
-                                dialogs::FileExists(destination);
+                                dos::FileExists(destination);
     if (isSettingsFile) {
       if (!ReplaceSettingsFile(state, destination)) continue;
     } else if (!PlaceWindowsFile(state, file, &destination)) {
@@ -90,7 +90,7 @@ int SourceFileNames(const std::string& sourcePath, std::vector<std::string>* nam
   names->clear();
   dos::SearchRec rec;
   dos::DirSearch search;
-  int err = search.FindFirst(dialogs::AddBackslash(sourcePath) + "*.*", dos::kAttrArchive, &rec);
+  int err = search.FindFirst(dos::AddBackslash(sourcePath) + "*.*", dos::kAttrArchive, &rec);
   for (; err == dos::kOk; err = search.FindNext(&rec)) names->push_back(rec.name);
   return err == dos::kNoMoreFiles ? dos::kOk : err;
 }
@@ -105,8 +105,8 @@ CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress)
   CopyTally tally;
   for (size_t done = 1; done <= names.size(); ++done) {
     const std::string& name = names[done - 1];
-    CopyAndShow(progress, name, dialogs::AddBackslash(state.SourcePath) + name,
-                dialogs::AddBackslash(state.DestinationPath) + name, done, names.size(), &tally);
+    CopyAndShow(progress, name, dos::AddBackslash(state.SourcePath) + name,
+                dos::AddBackslash(state.DestinationPath) + name, done, names.size(), &tally);
   }
   return tally;
 }

@@ -1,10 +1,10 @@
 #include "installer/directory_path.h"
 
-#include "dialogs/path_utils.h"
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/path.h"
+#include "dos/path_utils.h"
 
 namespace installer {
 
@@ -16,7 +16,7 @@ int CreateDirectoryPath(const std::string& path) {
     }
   }
   // The full form gives "\X" and "D:X" the meaning DOS gives them.
-  const std::string full = dialogs::AddBackslash(dos::FullPath(path));
+  const std::string full = dos::AddBackslash(dos::FullPath(path));
   // The walk moves the current directory of the path's drive: a destination
   // relative to it ("D:APPS") must still name the directory made here.
   const std::string notedThere = dos::CurrentDirectory();

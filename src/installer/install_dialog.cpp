@@ -1,12 +1,12 @@
 #include "installer/install_dialog.h"
 
 #include "dialogs/dialog_setup.h"
-#include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
-#include "dialogs/path_utils.h"
-#include "dialogs/text_utils.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
+#include "dos/path_utils.h"
+#include "dos/text_utils.h"
 #include "installer/catalogue.h"
 #include "installer/directory_path.h"
 #include "installer/install_boxes.h"
@@ -29,7 +29,7 @@ const char* const kHints[] = {
 // One host directory, however it is spelled; the forms the copy builds its
 // file names from.
 bool SameDirectory(const std::string& a, const std::string& b) {
-  return dos::SameHostFile(dialogs::AddBackslash(a) + ".", dialogs::AddBackslash(b) + ".");
+  return dos::SameHostFile(dos::AddBackslash(a) + ".", dos::AddBackslash(b) + ".");
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ void InstallDialog::AfterEdit(int index) {
   if (index != 0) return;
   SelectProduct(state_);
   screen_.ShowProductLines(state_);
-  if (!dialogs::IsValidDirectory(state_.SourcePath)) return;
+  if (!dos::IsValidDirectory(state_.SourcePath)) return;
   destination_->SetProtected(false);
   state_.DestinationPath = state_.DefaultDirectory;
   dialog_.Redraw();
 }
 
 bool InstallDialog::Validate() {
-  if (!dialogs::IsValidDirectory(state_.SourcePath)) {
+  if (!dos::IsValidDirectory(state_.SourcePath)) {
     dialogs::OkBox(" Error! ", "The source directory does not exist!");
     return false;
   }
@@ -71,7 +71,7 @@ bool InstallDialog::Validate() {
     dialogs::OkBox(" Error! ", "The destination path must contain DRIVE:\\PATH.");
     return false;
   }
-  if (!dialogs::IsValidDirectory(state_.DestinationPath)) {
+  if (!dos::IsValidDirectory(state_.DestinationPath)) {
     if (dialogs::TwoButtonBox(" Warning! ",
                               "The directory you specified does not exist.  Create it?", "&Yes",
                               "&No") != 1) {
@@ -87,7 +87,7 @@ bool InstallDialog::Validate() {
     return true;
   }
   // Copying a directory onto itself would erase the only copy of the settings file.
-  if (SameDirectory(dialogs::TrimBlanks(state_.SourcePath), state_.DestinationPath)) {
+  if (SameDirectory(dos::TrimBlanks(state_.SourcePath), state_.DestinationPath)) {
     dialogs::OkBox(" Error! ",
                    "The destination directory is the source directory!  Please choose another "
                    "destination.");
@@ -98,8 +98,8 @@ bool InstallDialog::Validate() {
 
 void InstallDialog::Accept() {
   kit::Screen().SetCursorShape(kit::CursorShape::kHidden);
-  state_.SourcePath = dialogs::RemoveBackslash(dialogs::TrimBlanks(state_.SourcePath));
-  state_.DestinationPath = dialogs::RemoveBackslash(state_.DestinationPath);
+  state_.SourcePath = dos::RemoveBackslash(dos::TrimBlanks(state_.SourcePath));
+  state_.DestinationPath = dos::RemoveBackslash(state_.DestinationPath);
   state_.DestinationDiffers =
       state_.ProductId != kGenericCollection && state_.DestinationPath != state_.DefaultDirectory;
 }

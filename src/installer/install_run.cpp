@@ -7,11 +7,11 @@
 
 #include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
-#include "dialogs/path_utils.h"
 #include "dialogs/screen_ops.h"
 #include "dos/drives.h"
 #include "dos/errors.h"
 #include "dos/path.h"
+#include "dos/path_utils.h"
 #include "dos/version.h"
 #include "installer/autoexec.h"
 #include "installer/catalogue.h"
@@ -33,7 +33,7 @@ void MakeCurrent(const std::string& path) {
       dos::RuntimeError(err, path);
     }
   }
-  if (int err = dos::ChangeDirectory(dialogs::RemoveBackslash(path))) dos::RuntimeError(err, path);
+  if (int err = dos::ChangeDirectory(dos::RemoveBackslash(path))) dos::RuntimeError(err, path);
 }
 
 // Each answers how many files could not be copied.
@@ -59,7 +59,7 @@ size_t InstallCollection(const InstallState& state, StartScreen& screen, Progres
   // The installer itself came along with everything else. One that was
   // there before and not copied now belongs to someone else: it stays.
   if (std::find(tally.copied.begin(), tally.copied.end(), "INSTALL.EXE") != tally.copied.end()) {
-    dialogs::EraseWithMessage(dialogs::AddBackslash(state.DestinationPath) + "INSTALL.EXE");
+    dialogs::EraseWithMessage(dos::AddBackslash(state.DestinationPath) + "INSTALL.EXE");
   }
   MakeCurrent(state.DestinationPath);
   screen.ShowInformation("The installation of the program is complete.");
@@ -73,7 +73,7 @@ size_t InstallCollection(const InstallState& state, StartScreen& screen, Progres
 int RunInstaller() {
   InstallState state;
   state.OS2Session = dos::IsOS2Session();
-  state.StartDirectory = dialogs::AddBackslash(dos::CurrentDirectory());
+  state.StartDirectory = dos::AddBackslash(dos::CurrentDirectory());
   state.SourcePath = state.StartDirectory;
 
   ProgressWindow progress;

@@ -1,11 +1,11 @@
 #include "installer/select_product.h"
 
-#include "dialogs/file_utils.h"
-#include "dialogs/path_utils.h"
-#include "dialogs/text_utils.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/path.h"
+#include "dos/path_utils.h"
+#include "dos/text_utils.h"
 #include "dos/textfile.h"
 #include "installer/catalogue.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // The row named by a "[KEY]" line, or -1.
 int RowOfLine(const std::string& line) {
-  std::string key = dos::UpperCase(dialogs::TrimBlanks(line));
+  std::string key = dos::UpperCase(dos::TrimBlanks(line));
   if (key.size() < 2 || key.front() != '[' || key.back() != ']') return -1;
   key = key.substr(1, key.size() - 2);
   for (uint8_t id = 0; id < kProductCount; ++id) {
@@ -54,9 +54,9 @@ void LoadProductRow(InstallState& state) {
 }  // namespace
 
 void SelectProduct(InstallState& state) {
-  state.ReferenceFilePath = dialogs::AddBackslash(state.SourcePath) + "INSTALL.REF";
+  state.ReferenceFilePath = dos::AddBackslash(state.SourcePath) + "INSTALL.REF";
   const dos::LocatedFile file = dos::Locate(state.ReferenceFilePath);
-  if (dialogs::FileExists(file)) {
+  if (dos::FileExists(file)) {
     ReadReferenceFile(state, file);
   } else {
     state.ProductId = kGenericCollection;

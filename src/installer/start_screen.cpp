@@ -6,7 +6,7 @@
 #include "dialogs/frames.h"
 #include "dialogs/palettes.h"
 #include "dialogs/screen_ops.h"
-#include "dialogs/text_utils.h"
+#include "dos/text_utils.h"
 #include "installer/catalogue.h"
 #include "installer/red_palette.h"
 #include "installer/text_lines.h"
@@ -32,7 +32,7 @@ const char* const kMakerLines[] = {
 };
 
 void WriteCentred(kit::Window& w, int row, const std::string& text, uint8_t attr) {
-  w.WriteCentred(row, dialogs::TrimBlanks(text), attr);
+  w.WriteCentred(row, dos::TrimBlanks(text), attr);
 }
 
 }  // namespace

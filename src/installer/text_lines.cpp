@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "dialogs/line_breaking.h"
-#include "dialogs/text_utils.h"
+#include "dos/text_utils.h"
 
 namespace installer {
 
@@ -13,7 +13,7 @@ std::vector<std::string> WrapTextLines(std::string_view text, size_t width, size
   std::string rest(text);
   while (!rest.empty() && lines.size() < maxLines) {
     dialogs::WrappedLine cut = dialogs::WordWrap(rest, width);
-    lines.push_back(dialogs::TrimBlanks(cut.line));
+    lines.push_back(dos::TrimBlanks(cut.line));
     rest = std::move(cut.rest);
   }
   return lines;

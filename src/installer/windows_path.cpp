@@ -1,12 +1,12 @@
 #include "installer/windows_path.h"
 
 #include "dialogs/dialog_setup.h"
-#include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
+#include "dos/file_exists.h"
 #include "installer/install_boxes.h"
-#include "kit/dialog_controls.h"
 #include "kit/dialog.h"
+#include "kit/dialog_controls.h"
 
 namespace installer {
 
@@ -43,7 +43,7 @@ WindowsAnswer AskWindowsDirectory(WindowsDirectoryKind kind, bool os2Session) {
   for (;;) {
     const int command = d.Process();
     if (command == kit::kCmdSelect) {
-      if (dialogs::IsValidDirectory(directory)) {
+      if (dos::IsValidDirectory(directory)) {
         answer = {false, directory};
         break;
       }

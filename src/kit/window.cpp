@@ -19,10 +19,11 @@ Rect ClipToScreen(Rect r) {
 
 bool IsEmpty(const Rect& r) { return r.x2 < r.x1 || r.y2 < r.y1; }
 
-// The windows on screen, the lowest first.
+// The windows on screen, the lowest first. Never destroyed: a window that
+// outlives main (a static one) still takes itself off the list at exit.
 std::vector<Window*>& ShownWindows() {
-  static std::vector<Window*> shown;
-  return shown;
+  static auto* shown = new std::vector<Window*>;
+  return *shown;
 }
 
 }  // namespace

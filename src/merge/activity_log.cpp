@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "dialogs/file_utils.h"
 #include "dos/errors.h"
+#include "dos/located_file.h"
 #include "dos/stamp.h"
 #include "dos/textfile.h"
-#include "merge/configuration.h"
 
 namespace merge {
 
@@ -14,26 +13,39 @@ namespace {
 constexpr size_t kMaxLine = 255;
 }  // namespace
 
-void LogActivity(const std::string& message) {
-  if (!Configuration.UseActivityLog) return;
+void LogActivity(const ConfigurationRecord& configuration, const std::string& message, Reporter& reporter) {
+  if (!configuration.UseActivityLog) return;
   const dos::DateTime now = dos::Now();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d/%02d/%04d at %02d:%02d:%02d -> ", now.month, now.day,
                 now.year, now.hour, now.minute, now.second);
   std::string line = stamp + message;
   if (line.size() > kMaxLine) line.resize(kMaxLine);
-  (void)AppendLine(Configuration.LogFileName, line);  // a failed close has been shown; the merge goes on
+  (void)AppendLine(configuration.LogFileName, line, reporter);  // a failed close has been shown; the merge goes on
 }
 
-bool AppendLine(const std::string& fileName, const std::string& line) {
+bool LogIsConfigurationFile(const ConfigurationRecord& configuration, const ProgramPaths& paths) {
+  return configuration.UseActivityLog &&
+         dos::SameHostEntry(dos::Locate(configuration.LogFileName), dos::Locate(paths.ConfigFileName));
+}
+
+ConfigurationRecord RunConfiguration(const ConfigurationRecord& configuration, const ProgramPaths& paths) {
+  ConfigurationRecord run = configuration;
+  if (LogIsConfigurationFile(configuration, paths)) run.UseActivityLog = false;
+  return run;
+}
+
+bool AppendLine(const std::string& fileName, const std::string& line, Reporter& reporter) {
   // Runs sharing the log append in turns, each line with its CR LF in one
   // write; an end-of-file mark left in the file's last 128 bytes is dropped.
+  // A failure of the log itself is not logged: the lock it holds would wait for ever.
+  const dos::FatalLogPause pause;
   dos::TextWriter file;
   if (int opened = file.OpenAppend(fileName)) dos::RuntimeError(opened, fileName);
   int error = file.Write(line + "\r\n");
   if (error == dos::kOk) error = file.Flush();
   if (error != dos::kOk) dos::RuntimeError(error, fileName);
-  return dialogs::CloseWithMessage(file);
+  return ReportClose(file.Close(), reporter);
 }
 
 }  // namespace merge

@@ -3,11 +3,8 @@
 #include <array>
 #include <string>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
-#include "merge/configuration.h"
-#include "merge/program_values.h"
 #include "merge/settings_file.h"
 
 namespace merge {
@@ -42,44 +39,47 @@ std::array<SettingField, 21> ConfigurationFields(ConfigurationRecord& c) {
   };
 }
 
-// What TAMLET.INI held when this run last read or wrote it; empty when
-// that is not known (unreadable, or too long to keep).
-std::string settled;
 constexpr size_t kSettledLimit = 64 * 1024;
 
 }  // namespace
 
-void ReadConfiguration() {
-  SetConfigurationDefaults();
-  const std::string& name = ConfigFileName;
+void ConfigFile::Read(const ProgramPaths& paths, ConfigurationRecord* configuration, Reporter& reporter,
+                      bool create) {
+  SetConfigurationDefaults(configuration, paths.ProgramDirectory);
+  const std::string& name = paths.ConfigFileName;
   const dos::LocatedFile file = dos::Locate(name);
-  if (!dialogs::FileExists(file)) {
-    dialogs::OkBox(" Information ", "The file " + name + " could not be found!  " +
-                                        "Tamlet will create a new one for you.");
-    WriteConfiguration();
+  if (!dos::FileExists(file)) {
+    if (!create) return;
+    reporter.Tell(" Information ", "The file " + name + " could not be found!  " +
+                                       "Tamlet will create a new one for you.");
+    Write(paths, *configuration, reporter);
     return;
   }
-  ReadSettings(file, name, ConfigurationFields(Configuration));
-  if (!ReadWholeFile(name, kSettledLimit, &settled)) settled.clear();
+  ReadSettings(file, name, ConfigurationFields(*configuration), reporter);
+  if (!ReadWholeFile(name, kSettledLimit, &settled_)) settled_.clear();
 }
 
-void WriteConfiguration() {
+void ConfigFile::Write(const ProgramPaths& paths, const ConfigurationRecord& configuration, Reporter& reporter) {
   const std::string version = std::string("INIVersion=") + kConfigurationVersion;
   const std::array<std::string_view, 3> header = {version, "", "[OPTIONS]"};
-  // A file that cannot be made has been reported; the values in memory stay.
+  // A file that cannot be made has been told; the values in memory stay.
   // One that was written (or already held them) holds exactly their text.
-  const auto fields = ConfigurationFields(Configuration);
-  settled = WriteSettings(ConfigFileName, header, fields) ? FormatSettings(header, fields) : std::string();
-  if (settled.size() > kSettledLimit) settled.clear();
+  // The table serves reading too, so it points at a record it may change: a copy.
+  ConfigurationRecord values = configuration;
+  const auto fields = ConfigurationFields(values);
+  settled_ = WriteSettings(paths.ConfigFileName, header, fields, reporter) ? FormatSettings(header, fields)
+                                                                           : std::string();
+  if (settled_.size() > kSettledLimit) settled_.clear();
 }
 
-void WriteConfigurationAtEnd() {
+void ConfigFile::WriteAtEnd(const ProgramPaths& paths, const ConfigurationRecord& configuration,
+                            Reporter& reporter) {
   // Another program (a run in another session, an editor) that changed the
   // file since this run read or wrote it has the newer settings: this run's
   // would undo them.
   std::string now;
-  if (!settled.empty() && ReadWholeFile(ConfigFileName, kSettledLimit, &now) && now != settled) return;
-  WriteConfiguration();
+  if (!settled_.empty() && ReadWholeFile(paths.ConfigFileName, kSettledLimit, &now) && now != settled_) return;
+  Write(paths, configuration, reporter);
 }
 
 }  // namespace merge

@@ -1,20 +1,16 @@
 #include "merge/configuration.h"
 
-#include "merge/program_values.h"
-
 namespace merge {
 
-ConfigurationRecord Configuration;
-
-void SetConfigurationDefaults() {
-  ConfigurationRecord& c = Configuration;
+void SetConfigurationDefaults(ConfigurationRecord* configuration, const std::string& programDirectory) {
+  ConfigurationRecord& c = *configuration;
   c.AlphaSubstitute = '*';
-  c.BackgroundName = ProgramDirectory;
+  c.BackgroundName = programDirectory;
   c.FieldDelimiter = ',';
-  c.InputName = ProgramDirectory;
-  c.LogFileName = ProgramDirectory + "TAMLET.LOG";
+  c.InputName = programDirectory;
+  c.LogFileName = programDirectory + "TAMLET.LOG";
   c.NumSubstitute = '#';
-  c.OutputName = ProgramDirectory;
+  c.OutputName = programDirectory;
   c.PadCharacter = ' ';
   c.PostFileCode.clear();
   c.PreFileCode.clear();

@@ -34,9 +34,7 @@ struct ConfigurationRecord {
   bool operator==(const ConfigurationRecord&) const = default;
 };
 
-extern ConfigurationRecord Configuration;  // zero-filled until the defaults are set
-
-// The built-in defaults; the names are based on ProgramDirectory.
-void SetConfigurationDefaults();
+// The built-in defaults; the names are based on the program directory.
+void SetConfigurationDefaults(ConfigurationRecord* configuration, const std::string& programDirectory);
 
 }  // namespace merge

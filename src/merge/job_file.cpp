@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
-#include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/settings_file.h"
 
@@ -42,25 +40,25 @@ std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
 
 }  // namespace
 
-void LoadJob() { LoadJob(dos::Locate(JobSettings.JobFileName)); }
-
-void LoadJob(const dos::LocatedFile& file) {
-  const std::string name = JobSettings.JobFileName;
-  if (!dialogs::FileExists(file)) {
-    dialogs::OkBox(" Error! ", "The file " + name + " could not be found!");
+void LoadJob(const dos::LocatedFile& file, JobSettingsRecord* job, Reporter& reporter) {
+  const std::string name = job->JobFileName;
+  if (!dos::FileExists(file)) {
+    reporter.Tell(" Error! ", "The file " + name + " could not be found!");
     return;
   }
   if (dos::IsHeldConsole(file)) {
-    dialogs::OkBox(" Error! ", "The file " + name + " is the console, which only batch mode can use!");
+    reporter.Tell(" Error! ", "The file " + name + " is the console, which only batch mode can use!");
     return;
   }
-  ReadSettings(file, name, JobFields(JobSettings));
+  ReadSettings(file, name, JobFields(*job), reporter);
 }
 
-bool SaveJob() {
+bool SaveJob(const JobSettingsRecord& job, Reporter& reporter) {
   const std::string version = std::string("TMLVersion=") + kJobFileVersion;
   const std::array<std::string_view, 4> header = {version, "", "Tamlet Information File", ""};
-  return WriteSettings(JobSettings.JobFileName, header, JobFields(JobSettings));
+  // The table serves reading too, so it points at a record it may change: a copy.
+  JobSettingsRecord saved = job;
+  return WriteSettings(job.JobFileName, header, JobFields(saved), reporter);
 }
 
 bool SetJobKey(const std::string& setting, JobSettingsRecord* job) {

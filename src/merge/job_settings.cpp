@@ -5,11 +5,10 @@
 
 namespace merge {
 
-JobSettingsRecord JobSettings;
-
-void NewJob() {
-  const ConfigurationRecord& c = Configuration;
-  JobSettingsRecord& j = JobSettings;
+void NewJob(JobSettingsRecord* job, const ConfigurationRecord& configuration,
+            const std::string& programDirectory) {
+  const ConfigurationRecord& c = configuration;
+  JobSettingsRecord& j = *job;
   j.AlphaSubstitute = c.AlphaSubstitute;
   j.BackgroundName = c.BackgroundName;
   j.Description1.clear();
@@ -20,7 +19,7 @@ void NewJob() {
   j.PadCharacter = c.PadCharacter;
   j.PostFileCode = c.PostFileCode;
   j.PreFileCode = c.PreFileCode;
-  j.JobFileName = ProgramDirectory + "UNTITLED" + kJobFileExtension;
+  j.JobFileName = programDirectory + "UNTITLED" + kJobFileExtension;
   j.TextDelimiter = c.TextDelimiter;
   j.UseDelimitedFile = c.UseDelimitedFile;
   j.RepeatTemplate = c.RepeatTemplate;

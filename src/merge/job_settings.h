@@ -1,9 +1,11 @@
-// The one current job.
+// A job's settings: what the merge of one job works on.
 #pragma once
 #include <cstdint>
 #include <string>
 
 namespace merge {
+
+struct ConfigurationRecord;
 
 // How data bytes are measured: one column each, or as UTF-8 in display columns.
 enum class DataEncoding : uint8_t { kCp437, kUtf8 };
@@ -41,10 +43,9 @@ struct JobSettingsRecord {
   bool operator==(const JobSettingsRecord&) const = default;
 };
 
-extern JobSettingsRecord JobSettings;
-
-// Resets JobSettings to the new-job defaults of Configuration, named
-// ProgramDirectory + "UNTITLED.TML".
-void NewJob();
+// Resets the job to the new-job defaults of the configuration, named
+// programDirectory + "UNTITLED.TML".
+void NewJob(JobSettingsRecord* job, const ConfigurationRecord& configuration,
+            const std::string& programDirectory);
 
 }  // namespace merge

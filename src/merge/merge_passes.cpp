@@ -2,12 +2,9 @@
 
 #include <string_view>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
 #include "dos/errors.h"
 #include "merge/activity_log.h"
 #include "merge/output_file.h"
-#include "merge/program_values.h"
 #include "merge/template_merge.h"
 #include "merge/value_source.h"
 
@@ -62,38 +59,44 @@ void Begin(OutputFile* out, const JobSettingsRecord& job) {
   if (!job.PreFileCode.empty()) out->Write(job.PreFileCode);
 }
 
-void CloseReaders(dos::TextReader* templ, dos::TextReader* data) {
-  // A reader's failed close loses nothing; its box has told the user.
-  (void)dialogs::CloseWithMessage(*templ);
-  (void)dialogs::CloseWithMessage(*data);
+void CloseReaders(dos::TextReader* templ, dos::TextReader* data, Reporter& reporter) {
+  // A reader's failed close loses nothing; the user has been told.
+  (void)ReportClose(templ->Close(), reporter);
+  (void)ReportClose(data->Close(), reporter);
 }
 
 // Ends an output, after the readers when they are given (the order of DOS);
-// the reason the job stops when its close failed (shown by the close, logged
+// the reason the job stops when its close failed (told by the close, logged
 // here).
-std::string Finish(OutputFile* out, const JobSettingsRecord& job, const std::string& name,
+std::string Finish(OutputFile* out, const JobSettingsRecord& job, const std::string& name, const JobContext& context,
                    dos::TextReader* templ = nullptr, dos::TextReader* data = nullptr) {
   if (!job.PostFileCode.empty()) {
     out->Write("\r\n");
     out->Write(job.PostFileCode);
   }
-  if (templ) CloseReaders(templ, data);
-  if (out->Close()) return {};
+  if (templ) CloseReaders(templ, data, context.reporter);
+  if (out->Close(context.reporter)) return {};
   const std::string failure = "The output file " + name + " could not be closed!";
-  LogActivity(failure);
+  context.Log(failure);
   return failure;
 }
 
-std::string Refused(const std::string& message) {
-  RefuseJob(message);
+std::string Refused(const std::string& message, const JobContext& context) {
+  context.Refuse(message);
   return message;
+}
+
+void Passed(size_t passes, const JobContext& context) {
+  if (context.progress) context.progress(passes);
 }
 
 }  // namespace
 
-void RefuseJob(const std::string& message) {
-  LogActivity(message);
-  if (!BatchMode) dialogs::OkBox(" Error! ", message);
+void JobContext::Log(const std::string& message) const { LogActivity(configuration, message, reporter); }
+
+void JobContext::Refuse(const std::string& message) const {
+  Log(message);
+  reporter.Refuse(message);
 }
 
 std::string NumberedName::For(size_t n) const {
@@ -116,44 +119,50 @@ NumberedName FindNumberedName(const std::string& outputName) {
 
 std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
                      const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
-                     const OutputCheck& check) {
+                     const OutputCheck& check, const JobContext& context) {
   ValueSource values(data, job);
   const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
                         job.Overflow == NumberOverflow::kStars};
+  const OutputFile::Log log = [&context](const std::string& message) { context.Log(message); };
   OutputFile out;
   if (!job.RepeatTemplate) {
-    out.Create(output, job.OutputName);
+    out.Create(output, job.OutputName, log);
     Begin(&out, job);
     MergeTemplate(templ, &values, &out, markers);
-    return Finish(&out, job, job.OutputName, templ, data);
+    Passed(1, context);
+    return Finish(&out, job, job.OutputName, context, templ, data);
   }
   PassTemplate passes(templ, background, job.BackgroundName);
   const NumberedName numbered = FindNumberedName(job.OutputName);
   if (numbered.digits == 0) {
-    out.Create(output, job.OutputName);
+    out.Create(output, job.OutputName, log);
     Begin(&out, job);
     // A template without fields takes nothing: its one pass is the last.
     for (size_t pass = 0; values.StartPass(); ++pass) {
       if (pass > 0) out.Write(job.PassSeparator);
-      if (passes.Merge(&values, &out, markers) == 0) break;
+      const size_t fields = passes.Merge(&values, &out, markers);
+      Passed(pass + 1, context);
+      if (fields == 0) break;
     }
-    return Finish(&out, job, job.OutputName, templ, data);
+    return Finish(&out, job, job.OutputName, context, templ, data);
   }
   for (size_t pass = 1; values.StartPass(); ++pass) {
     const std::string name = numbered.For(pass);
     if (name.empty()) {
       return Refused("The output file " + job.OutputName + " has no room for the number " +
-                     std::to_string(pass) + "!");
+                         std::to_string(pass) + "!",
+                     context);
     }
     const dos::LocatedFile file = dos::Locate(name);
-    if (std::string refusal = check(name, file); !refusal.empty()) return Refused(refusal);
-    out.Create(file, name);
+    if (std::string refusal = check(name, file); !refusal.empty()) return Refused(refusal, context);
+    out.Create(file, name, log);
     Begin(&out, job);
     const size_t fields = passes.Merge(&values, &out, markers);
-    if (std::string failure = Finish(&out, job, name); !failure.empty()) return failure;
+    Passed(pass, context);
+    if (std::string failure = Finish(&out, job, name, context); !failure.empty()) return failure;
     if (fields == 0) break;
   }
-  CloseReaders(templ, data);
+  CloseReaders(templ, data, context.reporter);
   return {};
 }
 

@@ -5,18 +5,34 @@
 #include <functional>
 #include <string>
 
+#include <cstddef>
+
 #include "dos/located_file.h"
 #include "dos/textfile.h"
+#include "merge/configuration.h"
 #include "merge/job_settings.h"
+#include "merge/reporter.h"
 
 namespace merge {
+
+// Told the number of template passes a running job has finished; may be empty.
+using ProgressSink = std::function<void(size_t passes)>;
+
+// What a running job logs and tells through: the configuration's activity
+// log, the reporter, and the progress sink.
+struct JobContext {
+  const ConfigurationRecord& configuration;
+  Reporter& reporter;
+  const ProgressSink& progress;
+
+  void Log(const std::string& message) const;
+  // Logs the reason a job does not run (or stops) and refuses it through the reporter.
+  void Refuse(const std::string& message) const;
+};
 
 // The reason an output file may not be made (the checks of a job's output),
 // or empty.
 using OutputCheck = std::function<std::string(const std::string& name, const dos::LocatedFile& file)>;
-
-// Logs the reason a job does not run (or stops) and, outside batch mode, shows it.
-void RefuseJob(const std::string& message);
 
 // Writes the job's output (`output` located from OutputName) from the
 // opened readers; `background` is the template, read again for each pass
@@ -24,7 +40,7 @@ void RefuseJob(const std::string& message);
 // stopped short (told already), or empty.
 std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
                      const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
-                     const OutputCheck& check);
+                     const OutputCheck& check, const JobContext& context);
 
 // One file per record: OutputName whose last component holds a run of '#'.
 struct NumberedName {

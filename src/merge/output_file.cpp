@@ -1,21 +1,21 @@
 #include "merge/output_file.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "dialogs/file_utils.h"
 #include "dos/errors.h"
-#include "merge/activity_log.h"
 
 namespace merge {
 
 OutputFile::OutputFile(size_t bufferSize) : capacity_(std::max<size_t>(bufferSize, 1)) {}
 
-void OutputFile::Create(const dos::LocatedFile& file, const std::string& name) {
+void OutputFile::Create(const dos::LocatedFile& file, const std::string& name, Log log) {
   name_ = name;
+  log_ = std::move(log);
   // Written beside the old output and renamed over it when whole: a run
   // that fails keeps the old one. Not synced first: the inputs make it again.
   if (int error = file_.CreateReplacement(file, false); error != dos::kOk) {
-    LogActivity("The output file " + name_ + " could not be created (" + dos::ErrorText(error) + ")!");
+    if (log_) log_("The output file " + name_ + " could not be created (" + dos::ErrorText(error) + ")!");
     dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
   }
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);  // untouched until used
@@ -58,14 +58,14 @@ void OutputFile::RepeatSlowly(char c, size_t count) {
   }
 }
 
-bool OutputFile::Close() {
+bool OutputFile::Close(Reporter& reporter) {
   Flush();
-  return dialogs::CloseWithMessage(file_);
+  return ReportClose(file_.Close(), reporter);
 }
 
 void OutputFile::Check(int error) const {
   if (error == dos::kOk) return;
-  LogActivity("The output file " + name_ + " could not be written (" + dos::ErrorText(error) + ")!");
+  if (log_) log_("The output file " + name_ + " could not be written (" + dos::ErrorText(error) + ")!");
   dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
 }
 

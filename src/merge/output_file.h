@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "dos/file.h"
 #include "dos/located_file.h"
+#include "merge/reporter.h"
 
 namespace merge {
 
@@ -25,7 +27,9 @@ class OutputFile {
   explicit OutputFile(size_t bufferSize = kBufferSize);
   // Creates the replacement of the located file (a device or FIFO is
   // written in place); `name` is the name a failure is reported under.
-  void Create(const dos::LocatedFile& file, const std::string& name);
+  // A failure is logged through `log` (which may be empty) before it ends the program.
+  using Log = std::function<void(const std::string& message)>;
+  void Create(const dos::LocatedFile& file, const std::string& name, Log log = {});
 
   // Whatever fits goes into the buffer; the rest, and every write of the
   // buffer's size or more, takes the slow path. Nothing is checked here:
@@ -54,8 +58,8 @@ class OutputFile {
     }
   }
 
-  // Flushes (a failure ends the program) and closes, showing a close failure.
-  [[nodiscard]] bool Close();
+  // Flushes (a failure ends the program) and closes, telling a close failure.
+  [[nodiscard]] bool Close(Reporter& reporter);
 
  private:
   static constexpr size_t kShort = 16;
@@ -98,6 +102,7 @@ class OutputFile {
   char* limit_ = nullptr;  // its end; both null until the file is created
   dos::File file_;
   std::string name_;
+  Log log_;
 };
 
 }  // namespace merge

@@ -1,4 +1,4 @@
-// The merge program's program-wide values, one instance each for the run.
+// The merge program's fixed values, and where its own files are.
 #pragma once
 #include <string>
 
@@ -11,9 +11,11 @@ inline constexpr const char* kConfigurationVersion = "1.00";
 inline constexpr const char* kJobFileVersion = "1.00";
 inline constexpr const char* kJobFileExtension = ".TML";
 
-extern std::string ProgramDirectory;  // always ends with a backslash once set
-extern std::string ConfigFileName;    // ProgramDirectory + "TAMLET.INI"
-extern std::string HelpFileName;      // ProgramDirectory + "TAMLET.HLP"
-extern bool BatchMode;                // set before the first command-line job runs
+// Fixed at start-up (SetProgramPaths); every part of the program reads the same value.
+struct ProgramPaths {
+  std::string ProgramDirectory;  // always ends with a backslash once set
+  std::string ConfigFileName;    // ProgramDirectory + "TAMLET.INI"
+  std::string HelpFileName;      // ProgramDirectory + "TAMLET.HLP", or the shared copy
+};
 
 }  // namespace merge

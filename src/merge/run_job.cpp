@@ -4,17 +4,13 @@
 #include <tuple>
 #include <vector>
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
 #include "dos/errors.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/textfile.h"
 #include "merge/activity_log.h"
-#include "merge/configuration.h"
-#include "merge/job_settings.h"
 #include "merge/merge_passes.h"
 #include "merge/output_file.h"
-#include "merge/program_values.h"
 
 namespace merge {
 
@@ -24,7 +20,9 @@ namespace {
 // these records, so a name is never looked up again between its check and
 // its open.
 struct JobFiles {
-  dos::LocatedFile background, input, output;
+  dos::LocatedFile background, input, output, job;
+  // The files the program writes itself: the log (empty when it is off) and TAMLET.INI.
+  std::string logName, configName;
 };
 
 // The reason `output` (named `name`) may not be written, or empty.
@@ -37,13 +35,31 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (dos::SameHostFile(output, files.input)) {
     return "The output file " + name + " is the same as the input file!";
   }
+  // A job that wrote its own job file would run another job the next time.
+  if (dos::SameHostFile(output, files.job)) return "The output file " + name + " is the same as the job file!";
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
-  if (Configuration.UseActivityLog && dos::SameHostFile(output, dos::Locate(Configuration.LogFileName))) {
+  if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
     return "The output file " + name + " is the same as the activity log!";
   }
-  if (dos::SameHostFile(output, dos::Locate(ConfigFileName))) {
+  if (dos::SameHostFile(output, dos::Locate(files.configName))) {
     return "The output file " + name + " is the same as the configuration file!";
+  }
+  return {};
+}
+
+// The reason the job cannot run because the activity log is one of its
+// files (its lines would go into the template, the data or the job), or
+// empty. By identity, so that no other spelling, link or drive reaches it.
+std::string CheckLog(const JobSettingsRecord& job, const JobFiles& files) {
+  if (files.logName.empty()) return {};
+  const dos::LocatedFile log = dos::Locate(files.logName);
+  const std::tuple<const char*, const std::string*, const dos::LocatedFile*> named[] = {
+      {"background", &job.BackgroundName, &files.background},
+      {"input", &job.InputName, &files.input},
+      {"job", &job.JobFileName, &files.job}};
+  for (const auto& [what, name, file] : named) {
+    if (dos::SameHostEntry(*file, log)) return std::string("The ") + what + " file " + *name + " is the activity log!";
   }
   return {};
 }
@@ -65,14 +81,44 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
       return std::string("The ") + what + " file " + *name + " " + shared + "!";
     }
   }
-  if (!dialogs::FileExists(files.background)) {
+  if (!dos::FileExists(files.background)) {
     return "The background file " + job.BackgroundName + " does not exist!";
   }
-  if (!dialogs::FileExists(files.input)) {
+  if (!dos::FileExists(files.input)) {
     return "The input file " + job.InputName + " does not exist!";
   }
   return CheckOutput(job.OutputName, files.output, files);
 }
+
+// Why an output that passed the same-file rules still could not be made
+// (a directory on the way missing, a read-only file), or empty.
+std::string CheckCreatable(const std::string& name, const dos::LocatedFile& output) {
+  if (output.Error() != dos::kOk) {
+    return "The output file " + name + " cannot be created: " + dos::ErrorText(output.Error());
+  }
+  if (output.device() == dos::DeviceKind::kNone && output.Exists() && (output.IsDirectory() || output.IsReadOnly())) {
+    return "The output file " + name + " cannot be written: " + dos::ErrorText(dos::kAccessDenied);
+  }
+  return {};
+}
+
+// While a job runs, a runtime error that ends it is also a line of the log.
+class FatalLogScope {
+ public:
+  explicit FatalLogScope(const JobContext& context) {
+    current = &context;
+    dos::SetFatalLog([](const std::string& text) { current->Log(text); });
+  }
+  ~FatalLogScope() {
+    dos::SetFatalLog(nullptr);
+    current = nullptr;
+  }
+  FatalLogScope(const FatalLogScope&) = delete;
+  FatalLogScope& operator=(const FatalLogScope&) = delete;
+
+ private:
+  static inline const JobContext* current = nullptr;
+};
 
 void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
   if (int error = reader->Open(file)) dos::RuntimeError(error, name);
@@ -86,14 +132,41 @@ std::string SharedNameText(const dos::LocatedFile& file) {
   return "names two host files: " + hosts[0] + " and " + hosts[1];
 }
 
-std::string RunJob() {
-  const JobSettingsRecord& job = JobSettings;
-  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName)};
-  if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
-    RefuseJob(refusal);
+std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress,
+                   const RunOptions& options) {
+  const ConfigurationRecord run = RunConfiguration(configuration, paths);
+  // A check writes no log line; the rules about the log still hold.
+  ConfigurationRecord quiet = run;
+  quiet.UseActivityLog = false;
+  const JobContext context{options.checkOnly ? quiet : run, reporter, progress};
+  const auto located = [](const std::optional<dos::LocatedFile>& given, const std::string& name) {
+    return given ? *given : dos::Locate(name);
+  };
+  JobFiles files{located(options.background, job.BackgroundName), located(options.input, job.InputName),
+                 located(options.output, job.OutputName), dos::Locate(job.JobFileName),
+                 run.UseActivityLog ? run.LogFileName : std::string(), paths.ConfigFileName};
+  if (std::string refusal = CheckLog(job, files); !refusal.empty()) {
+    context.reporter.Refuse(refusal);  // not logged: the log is the job's own file
     return refusal;
   }
-  LogActivity("Tamlet Process Started.");
+  std::string refusal = CheckFiles(job, files);
+  if (refusal.empty() && options.checkOnly) refusal = CheckCreatable(job.OutputName, files.output);
+  Spools spools;  // standard input kept for a second read; lives as long as the run
+  if (refusal.empty() && job.StrictData) {
+    StrictReport report = CheckJobData(job, &files.background, &files.input, &spools);
+    if (!report.ok()) {
+      refusal = "The input file " + job.InputName + " does not fit the template: " + Counted(report.problems, "problem");
+      if (options.strict != nullptr) *options.strict = std::move(report);
+    }
+  }
+  if (!refusal.empty()) {
+    context.Refuse(refusal);
+    return refusal;
+  }
+  if (options.checkOnly) return {};
+  const FatalLogScope fatalLog(context);
+  context.Log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
@@ -102,9 +175,10 @@ std::string RunJob() {
   OpenForReading(&data, files.input, job.InputName);
   const std::string failure =
       MergeJob(job, files.background, files.output, &templ, &data,
-               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); });
+               [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); },
+               context);
   if (!failure.empty()) return failure;
-  LogActivity("Tamlet Process Completed.");
+  context.Log("Tamlet Process Completed.");
   return {};
 }
 

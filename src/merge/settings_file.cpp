@@ -1,13 +1,11 @@
 #include "merge/settings_file.h"
 
-#include "dialogs/file_utils.h"
-#include "dialogs/message_box.h"
-#include "dialogs/text_utils.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/path.h"
 #include "dos/replace_file.h"
+#include "dos/text_utils.h"
 #include "dos/textfile.h"
 #include "merge/number_text.h"
 
@@ -89,7 +87,7 @@ std::string FormatValue(const SettingField& field) {
       return *std::get<std::string*>(field.target);
     case SettingKind::kBoolean: {
       std::string text;
-      dialogs::BoolToText(*std::get<bool*>(field.target), &text);
+      dos::BoolToText(*std::get<bool*>(field.target), &text);
       return text;
     }
     case SettingKind::kNumber:
@@ -143,7 +141,7 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 }
 
 void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
-                  std::span<const SettingField> fields) {
+                  std::span<const SettingField> fields, Reporter& reporter) {
   dos::TextReader file(dos::TextReader::kBufferSize, kSettingLineLimit);
   int error = file.Open(located);
   // Settings files are replaced whole, by a rename: one that another run
@@ -161,7 +159,7 @@ void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
     ApplySettingLine(line, fields);
   }
   if (int error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
-  (void)dialogs::CloseWithMessage(file);  // a reader's failed close loses nothing; the box told the user
+  (void)ReportClose(file.Close(), reporter);  // a reader's failed close loses nothing; the user was told
 }
 
 std::string FormatSettings(std::span<const std::string_view> header,
@@ -195,7 +193,7 @@ bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text)
 }
 
 bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
-                   std::span<const SettingField> fields) {
+                   std::span<const SettingField> fields, Reporter& reporter) {
   const std::string text = FormatSettings(header, fields);
   // TAMLET.INI is written at every end of the program and almost always holds
   // these very bytes already. The replacement syncs its temporary before the
@@ -211,7 +209,7 @@ bool WriteSettings(const std::string& fileName, std::span<const std::string_view
   // Once opened, whatever failed (a write, the sync, the close, the rename,
   // for any reason) is a write that failed: one end, and one exit code.
   if (opened) dos::RuntimeError(dos::kDiskWriteError, fileName);
-  dialogs::OkBox(" Error! ", "The file " + fileName + " could not be opened.");
+  reporter.Tell(" Error! ", "The file " + fileName + " could not be opened.");
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "dos/located_file.h"
+#include "merge/reporter.h"
 
 namespace merge {
 
@@ -77,8 +78,9 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 // Reads every line of an existing file (located as `file`, named `fileName`
 // when it cannot be opened) into the fields, the last occurrence of a key
 // winning; a UTF-8 byte-order mark that begins the file is passed over. An
-// input/output failure ends the program.
-void ReadSettings(const dos::LocatedFile& file, const std::string& fileName, std::span<const SettingField> fields);
+// input/output failure ends the program; a failed close is told.
+void ReadSettings(const dos::LocatedFile& file, const std::string& fileName, std::span<const SettingField> fields,
+                  Reporter& reporter);
 
 // The file's whole text: the header lines, then one line per field, CR LF each.
 std::string FormatSettings(std::span<const std::string_view> header,
@@ -90,9 +92,10 @@ bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text)
 
 // Replaces the file with the formatted text unless it holds exactly that
 // text already, keeping the old one whole on failure: a file that cannot be
-// created gets " Error! " "The file ... could not be opened." and answers
-// false; any failure once it was opened ends the program (Runtime error 101).
-bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
-                   std::span<const SettingField> fields);
+// created is told as " Error! " "The file ... could not be opened." and
+// answers false; any failure once it was opened ends the program (Runtime
+// error 101).
+[[nodiscard]] bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
+                                 std::span<const SettingField> fields, Reporter& reporter);
 
 }  // namespace merge

@@ -1,7 +1,6 @@
 #include "screens/configuration_dialog.h"
 
-#include "merge/config_file.h"
-#include "merge/configuration.h"
+#include "screens/program_state.h"
 #include "screens/settings_dialog_builder.h"
 
 namespace screens {
@@ -30,7 +29,7 @@ const SettingsLayout<ConfigurationRecord>& ConfigurationLayout() {
 }  // namespace
 
 void ConfigurationOptionsDialog() {
-  RunSettingsDialog(ConfigurationLayout(), merge::Configuration, &merge::WriteConfiguration);
+  RunSettingsDialog(ConfigurationLayout(), Configuration, &WriteConfiguration);
 }
 
 }  // namespace screens

@@ -6,42 +6,43 @@
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "dialogs/select_file.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
-#include "merge/configuration.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "screens/job_settings_dialog.h"
+#include "screens/program_state.h"
 
 namespace screens {
 namespace {
 
 std::string PickJobFile(const std::string& title) {
-  return dialogs::SelectFile(title, merge::ProgramDirectory + "*" + merge::kJobFileExtension,
-                             dialogs::GreyPalette, true, merge::Configuration.ExplodeDelay);
+  return dialogs::SelectFile(title, Paths.ProgramDirectory + "*" + merge::kJobFileExtension,
+                             dialogs::GreyPalette, true, Configuration.ExplodeDelay);
 }
 
 }  // namespace
 
 void CreateJobFile() {
-  merge::NewJob();
+  NewJob();
   JobSettingsDialog();
 }
 
 void OpenJobFile() {
   // Keys missing from the file keep their new-job values.
-  merge::NewJob();
-  merge::JobSettings.JobFileName = PickJobFile(" File Open ");
-  if (merge::JobSettings.JobFileName.empty()) return;  // cancelled
-  const dos::LocatedFile file = dos::Locate(merge::JobSettings.JobFileName);
-  if (!dialogs::FileExists(file)) return;
-  merge::LoadJob(file);
+  NewJob();
+  JobSettings.JobFileName = PickJobFile(" File Open ");
+  if (JobSettings.JobFileName.empty()) return;  // cancelled
+  const dos::LocatedFile file = dos::Locate(JobSettings.JobFileName);
+  if (!dos::FileExists(file)) return;
+  merge::LoadJob(file, &JobSettings, Boxes());
   JobSettingsDialog();
 }
 
 void DeleteJobFile() {
   const std::string name = PickJobFile(" File Delete ");
-  if (!dialogs::FileExists(name)) return;
+  if (!dos::FileExists(name)) return;
   if (dialogs::TwoButtonBox(" Delete File? ", "Delete " + name + "?", "&Yes", "&No") == 1) {
     dialogs::EraseWithMessage(name);
   }

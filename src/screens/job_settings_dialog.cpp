@@ -4,28 +4,27 @@
 #include <vector>
 
 #include "dialogs/dialog_setup.h"
-#include "dialogs/file_utils.h"
 #include "dialogs/frames.h"
 #include "dialogs/long_text.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
-#include "dialogs/path_utils.h"
 #include "dialogs/select_file.h"
-#include "kit/dialog_controls.h"
+#include "dos/file_exists.h"
+#include "dos/path_utils.h"
 #include "kit/dialog.h"
-#include "merge/configuration.h"
+#include "kit/dialog_controls.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/run_job.h"
 #include "screens/options_dialog.h"
+#include "screens/program_state.h"
 #include "screens/record_rows.h"
 #include "screens/settings_frame.h"
 
 namespace screens {
 namespace {
 
-using merge::JobSettings;
 using merge::JobSettingsRecord;
 
 constexpr int kHelpIndex = 10;
@@ -120,11 +119,11 @@ bool JobSettingsScreen::Validate() {
       {.name = &JobSettings.InputName, .field = input_, .label = "Input Filename field"},
       {.name = &JobSettings.OutputName, .field = output_, .label = "Output Filename field"},
   };
-  for (const NameCheck& c : checks) dialogs::ShortenTo83(c.name);
+  for (const NameCheck& c : checks) dos::ShortenTo83(c.name);
   dialog_.ReloadAll();
   dialog_.Redraw();
   for (const NameCheck& c : checks) {
-    const std::string base = dialogs::StripExtension(*c.name);
+    const std::string base = dos::StripExtension(*c.name);
     const std::string file = base.substr(base.find_last_of("\\:") + 1);
     // A name with a second dot is kept whole by ShortenTo83: no file has it.
     const char* fault = file.find_first_not_of(' ') == std::string::npos ? " is not complete!"
@@ -144,17 +143,17 @@ SaveOutcome JobSettingsScreen::AskToSave() {
   if (dialogs::YesNoBox(" Warning! ", "Save changes to the file " + name + "?")) {
     return SaveOutcome::kContinue;
   }
-  if (!dialogs::FileExists(name)) {
-    return merge::SaveJob() ? SaveOutcome::kContinue : SaveOutcome::kCancel;
+  if (!dos::FileExists(name)) {
+    return merge::SaveJob(JobSettings, Boxes()) ? SaveOutcome::kContinue : SaveOutcome::kCancel;
   }
   dialogs::LongText text;
   dialogs::LongTextFill(text, 0, ' ');
   dialogs::LongTextAppend(text, "The file " + name + " already exists.  Overwrite?");
   const int answer = dialogs::LongMessageBox(" Warning! ", text, dialogs::GreyPalette, 'C',
                                              dialogs::kLongYesNoCancel, true,
-                                             merge::Configuration.ExplodeDelay, false, true);
+                                             Configuration.ExplodeDelay, false, true);
   if (answer == dialogs::kLongYes) {
-    return merge::SaveJob() ? SaveOutcome::kContinue : SaveOutcome::kCancel;
+    return merge::SaveJob(JobSettings, Boxes()) ? SaveOutcome::kContinue : SaveOutcome::kCancel;
   }
   return answer == dialogs::kLongCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
 }
@@ -171,9 +170,9 @@ void JobSettingsScreen::Browse() {
   } else {
     return;
   }
-  const std::string chosen = dialogs::SelectFile(title, merge::ProgramDirectory + "*.*",
+  const std::string chosen = dialogs::SelectFile(title, Paths.ProgramDirectory + "*.*",
                                                  dialogs::GreyPalette, true,
-                                                 merge::Configuration.ExplodeDelay);
+                                                 Configuration.ExplodeDelay);
   if (chosen.empty()) return;
   *target = chosen;
   dialog_.ReloadAll();
@@ -188,7 +187,7 @@ void JobSettingsScreen::Run() {
         break;
       case kCmdRun:
         if (Validate() && AskToSave() == SaveOutcome::kContinue) {
-          merge::RunJob();
+          (void)merge::RunJob(JobSettings, Configuration, Paths, Boxes());  // a refusal has been shown
           return;
         }
         break;

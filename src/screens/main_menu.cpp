@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "merge/config_file.h"
 #include "dialogs/backdrop.h"
 #include "dialogs/frames.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "kit/box_glyphs.h"
 #include "kit/menu.h"
-#include "merge/configuration.h"
 #include "merge/program_values.h"
 #include "screens/configuration_dialog.h"
 #include "screens/file_commands.h"
 #include "screens/options_dialog.h"
+#include "screens/program_state.h"
 
 namespace screens {
 namespace {
@@ -48,7 +47,7 @@ class MainMenu {
 };
 
 MainMenu::MainMenu() {
-  const uint16_t delay = merge::Configuration.ExplodeDelay;
+  const uint16_t delay = Configuration.ExplodeDelay;
   dialogs::Decorate3D(menu_, kPalette);
   menu_.SetTitle(" Tamlet ", kPalette.Attr(kit::Role::kTitle));
   menu_.SetShadow(true, kPalette.Attr(kit::Role::kShadow));
@@ -91,11 +90,11 @@ bool MainMenu::RunCommand(int command) {
     case kOpen: OpenJobFile(); break;
     case kDelete: DeleteJobFile(); break;
     case kConfigurationOptions:
-      merge::ReadConfiguration();
+      ReadConfiguration();
       ConfigurationOptionsDialog();
       break;
     case kDefaults:
-      merge::ReadConfiguration();
+      ReadConfiguration();
       DefaultsDialog();
       break;
     case kAbout: dialogs::AboutBox("Tamlet", merge::kProgramVersion, 3); break;

@@ -1,8 +1,7 @@
 #include "screens/options_dialog.h"
 
-#include "merge/config_file.h"
-#include "merge/configuration.h"
 #include "merge/job_settings.h"
+#include "screens/program_state.h"
 #include "screens/settings_dialog_builder.h"
 
 namespace screens {
@@ -76,9 +75,9 @@ const SettingsLayout<JobSettingsRecord>& AdvancedLayout() {
 }  // namespace
 
 void DefaultsDialog() {
-  RunSettingsDialog(DefaultsLayout(), merge::Configuration, &merge::WriteConfiguration);
+  RunSettingsDialog(DefaultsLayout(), Configuration, &WriteConfiguration);
 }
 
-void AdvancedOptionsDialog() { RunSettingsDialog(AdvancedLayout(), merge::JobSettings, nullptr); }
+void AdvancedOptionsDialog() { RunSettingsDialog(AdvancedLayout(), JobSettings, nullptr); }
 
 }  // namespace screens

@@ -6,10 +6,10 @@
 #include "dialogs/dialog_setup.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
+#include "kit/backend/geometry.h"
 #include "kit/commands.h"
 #include "kit/dialog.h"
-#include "kit/backend/geometry.h"
-#include "merge/configuration.h"
+#include "screens/program_state.h"
 #include "screens/record_rows.h"
 #include "screens/settings_frame.h"
 
@@ -44,7 +44,7 @@ void RunSettingsDialog(const SettingsLayout<Record>& layout, Record& record, voi
   kit::Dialog dialog(layout.interior, dialogs::BluePalette.colors);
   if (layout.fatalWhenNotCreated) {
     dialogs::InitDialog(dialog, dialogs::BluePalette, layout.title, true,
-                        merge::Configuration.ExplodeDelay, true, true);
+                        Configuration.ExplodeDelay, true, true);
   } else if (!OpenSettingsFrame(dialog, layout.title)) {
     return;
   }

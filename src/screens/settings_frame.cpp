@@ -4,7 +4,7 @@
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "kit/window.h"
-#include "merge/configuration.h"
+#include "screens/program_state.h"
 
 namespace screens {
 
@@ -14,7 +14,7 @@ bool OpenSettingsFrame(kit::Dialog& dialog, const std::string& title) {
     dialogs::OkBox(" Error! ", "Could not initialize dialog box!");
     return false;
   }
-  dialogs::InitDialog(dialog, dialogs::BluePalette, title, true, merge::Configuration.ExplodeDelay,
+  dialogs::InitDialog(dialog, dialogs::BluePalette, title, true, Configuration.ExplodeDelay,
                       true, true);
   return true;
 }

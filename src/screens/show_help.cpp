@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "dialogs/dialog_setup.h"
-#include "dialogs/file_utils.h"
 #include "dialogs/message_box.h"
 #include "dialogs/palettes.h"
 #include "dos/file.h"
+#include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "kit/commands.h"
 #include "kit/help_window.h"
 #include "merge/program_values.h"
+#include "screens/program_state.h"
 
 namespace screens {
 namespace {
@@ -66,12 +67,12 @@ void ShowHelp(int helpIndex) {
     ~Done() { running = false; }
   } done;
 
-  dos::LocatedFile file = dos::Locate(merge::HelpFileName);
-  if (!dialogs::FileExists(file) && !sharedHelpFile.empty()) {
+  dos::LocatedFile file = dos::Locate(Paths.HelpFileName);
+  if (!dos::FileExists(file) && !sharedHelpFile.empty()) {
     file = dos::LocateBesideProgram(sharedHelpFile);
   }
-  if (!dialogs::FileExists(file)) {
-    dialogs::OkBox(" Error! ", "Unable to locate file " + merge::HelpFileName + ".");
+  if (!dos::FileExists(file)) {
+    dialogs::OkBox(" Error! ", "Unable to locate file " + Paths.HelpFileName + ".");
     return;
   }
   std::unique_ptr<kit::HelpWindow> window = OpenHelpWindow(file);

@@ -19,6 +19,7 @@ class ProgramPathsTest : public AppTest {
     ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
   }
   void TearDown() override { unsetenv("TAMLET"); }
+  merge::ProgramPaths paths_;
 
   std::string DirectoryFor(const char* tamlet) {
     if (tamlet == nullptr) {
@@ -26,8 +27,8 @@ class ProgramPathsTest : public AppTest {
     } else {
       setenv("TAMLET", tamlet, 1);
     }
-    SetProgramPaths();
-    return merge::ProgramDirectory;
+    SetProgramPaths(&paths_);
+    return paths_.ProgramDirectory;
   }
 };
 
@@ -53,8 +54,8 @@ TEST_F(ProgramPathsTest, EnvironmentVariableElseCurrentDirectory) {
   drive_.Write("PR\xC3\x9C" "F/X", "");  // a host name in UTF-8, PR\x9AF in code page 437
   EXPECT_EQ(DirectoryFor("C:\\PR\xC3\x9C" "F"), "C:\\PR\x9A" "F\\");
   DirectoryFor("C:\\PROG");
-  EXPECT_EQ(merge::ConfigFileName, "C:\\PROG\\TAMLET.INI");
-  EXPECT_EQ(merge::HelpFileName, "C:\\PROG\\TAMLET.HLP");
+  EXPECT_EQ(paths_.ConfigFileName, "C:\\PROG\\TAMLET.INI");
+  EXPECT_EQ(paths_.HelpFileName, "C:\\PROG\\TAMLET.HLP");
 }
 
 }  // namespace

@@ -77,11 +77,18 @@ class TamletBinaryTest : public testing_support::DriveTest {
   }
 };
 
+// The text DOS showed first, then the options and the environment.
+bool IsHelp(const std::string& out) {
+  return out.starts_with(kHelp) && out.find("\n  -o, --output FILE") != std::string::npos &&
+         out.find("\n  --  ") != std::string::npos && out.find("\n  DOS_DRIVES  ") != std::string::npos &&
+         out.find("\n  TAMLET  ") != std::string::npos;
+}
+
 TEST_F(TamletBinaryTest, HelpWordsPrintTheTenLinesAndTouchNothing) {
   for (const char* word : {"/h", "/HELP", "/Help", "/?", "?", "-h", "--help"}) {
     const auto result = Run({word, "job1"});
     EXPECT_EQ(result.exitCode, 0) << word;
-    EXPECT_EQ(result.out, kHelp) << word;
+    EXPECT_TRUE(IsHelp(result.out)) << word << ": " << result.out;
     EXPECT_EQ(result.err, "") << word;
   }
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
@@ -103,12 +110,16 @@ TEST_F(TamletBinaryTest, OptionsTouchNothing) {
       {{"-x"}, 2, "", "tamlet: unknown option '-x'\nTry 'tamlet --help' for the command line.\n"},
       {{"job1", "--verbose", "-h"}, 2, "",
        "tamlet: unknown option '--verbose'\nTry 'tamlet --help' for the command line.\n"},
-      {{"job1", "-h"}, 0, kHelp, ""},
+      {{"job1", "-h"}, 0, "help", ""},
   };
   for (const Case& c : cases) {
     const auto result = Run(c.arguments);
     EXPECT_EQ(result.exitCode, c.code) << c.arguments[0];
-    EXPECT_EQ(result.out, c.out) << c.arguments[0];
+    if (std::string(c.out) == "help") {
+      EXPECT_TRUE(IsHelp(result.out)) << result.out;
+    } else {
+      EXPECT_EQ(result.out, c.out) << c.arguments[0];
+    }
     EXPECT_EQ(result.err, c.err) << c.arguments[0];
   }
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
@@ -406,8 +417,10 @@ TEST_F(TamletBinaryTest, AFifoOutputGoesToItsReaderOrFails) {
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
                                "Tamlet Process Started.",
                                "The output file C:\\WORK\\PIPE.OUT could not be created (drive not ready)!",
+                               "Runtime error 152: drive not ready (C:\\WORK\\PIPE.OUT)",
                                "Tamlet Process Started.",
                                "The output file C:\\WORK\\PIPE.OUT could not be written (disk write error)!",
+                               "Runtime error 101: disk write error (C:\\WORK\\PIPE.OUT)",
                                "Tamlet Process Started.", "Tamlet Process Completed."}));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
@@ -494,3 +507,77 @@ TEST_F(TamletBinaryTest, OutputNamesAreMadeTheWayDosMakesThem) {
 }
 
 }  // namespace
+
+// A job name that DOS would not take for a job file: a second dot (cut to
+// 8.3 it would run another job), a device (which holds no job).
+TEST_F(TamletBinaryTest, NamesThatHoldNoJobAreSkipped) {
+  ConfigureQuietly(true);
+  AddJob("X");
+  drive_.Write("PROG/TAMLET.INI", "[OPTIONS]\r\nOutputName=C:\\WORK\\DEFAULT.OUT\r\n");
+  const auto result = Run({"x.y.z", "nul", "lpt1:", "Com1"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err,
+            "tamlet: skipped C:\\WORK\\X.Y.TML: the job file does not exist\n"
+            "tamlet: skipped C:\\WORK\\NUL.TML: the job file is a device\n"
+            "tamlet: skipped C:\\WORK\\LPT1.TML: the job file is a device\n"
+            "tamlet: skipped C:\\WORK\\COM1.TML: the job file is a device\n");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Command line filename does not exist: C:\\WORK\\X.Y.TML",
+                               "Command line filename is a device: C:\\WORK\\NUL.TML",
+                               "Command line filename is a device: C:\\WORK\\LPT1.TML",
+                               "Command line filename is a device: C:\\WORK\\COM1.TML",
+                           }));
+  EXPECT_FALSE(drive_.Exists("WORK/X.OUT"));
+  EXPECT_FALSE(drive_.Exists("WORK/DEFAULT.OUT"));  // no empty job ran on the defaults
+}
+
+// The activity log is never one of a job's files, whatever name reaches it,
+// nor is a job's output its own job file: such a job is skipped, and
+// nothing is written to that file.
+TEST_F(TamletBinaryTest, TheLogIsNeverOneOfTheJobsFiles) {
+  AddJob("JOB1");
+  ASSERT_EQ(symlink("JOB1.TXT", drive_.Host("WORK/DATA.LNK").c_str()), 0);
+  AddJob("SELF", "c:\\work\\self.tml");
+  struct Case {
+    const char* log;
+    const char* job;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C:\\WORK\\JOB1.BBS", "job1", "The background file C:\\WORK\\JOB1.BBS is the activity log!"},
+      {"C:\\WORK\\DATA.LNK", "job1", "The input file C:\\WORK\\JOB1.TXT is the activity log!"},
+      {"c:\\work\\..\\work\\job1.tml", "job1", "The job file C:\\WORK\\JOB1.TML is the activity log!"},
+      {"C:\\PROG\\TAMLET.LOG", "self", "The output file C:\\WORK\\SELF.TML is the same as the job file!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    drive_.Write("PROG/TAMLET.INI", std::string("[OPTIONS]\r\nLogFileName=") + c.log + "\r\n");
+    const std::string before[] = {drive_.Read("WORK/JOB1.BBS"), drive_.Read("WORK/JOB1.TXT"),
+                                  drive_.Read("WORK/JOB1.TML"), drive_.Read("WORK/SELF.TML")};
+    const auto result = Run({c.job});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, std::string("tamlet: skipped C:\\WORK\\") + (c.job == std::string("self") ? "SELF" : "JOB1") +
+                              ".TML: " + c.message + "\n");
+    const std::string after[] = {drive_.Read("WORK/JOB1.BBS"), drive_.Read("WORK/JOB1.TXT"),
+                                 drive_.Read("WORK/JOB1.TML"), drive_.Read("WORK/SELF.TML")};
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
+    EXPECT_FALSE(drive_.Exists("WORK/JOB1.OUT"));
+  }
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{"The output file C:\\WORK\\SELF.TML is the same as the job file!"});
+}
+
+// A log that is TAMLET.INI would fill the configuration with log lines: the
+// run says so at its start and keeps no log; the jobs run.
+TEST_F(TamletBinaryTest, ALogThatIsTheConfigurationIsRefusedAtTheStart) {
+  AddJob("JOB1");
+  const std::string ini = "[OPTIONS]\r\nLogFileName=C:\\PROG\\tamlet.ini\r\n";
+  drive_.Write("PROG/TAMLET.INI", ini);
+  const auto result = Run({"job1"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "tamlet: Error!: The activity log C:\\PROG\\TAMLET.INI is the configuration file!  "
+            "Tamlet will keep no log.\n");
+  EXPECT_EQ(drive_.Read("WORK/JOB1.OUT"), "Dear Smith, you owe   42.\r\n");
+  EXPECT_EQ(drive_.Read("PROG/TAMLET.INI").find(" -> "), std::string::npos);
+  EXPECT_NE(drive_.Read("PROG/TAMLET.INI").find("LogFileName=C:\\PROG\\TAMLET.INI"), std::string::npos);
+}

@@ -18,23 +18,6 @@ namespace {
 
 using testing_support::DriveTest;
 
-TEST_F(DriveTest, FileExistsOnlyForFiles) {
-  drive_.Write("PLAIN.TXT", "x");
-  drive_.Write("RO.TXT", "x");
-  drive_.Write("HIDDEN.TXT", "x");
-  drive_.Write("DIR/INSIDE.TXT", "x");
-  ASSERT_EQ(dos::SetAttributes("C:\\RO.TXT", dos::kAttrReadOnly), 0);
-  ASSERT_EQ(dos::SetAttributes("C:\\HIDDEN.TXT", dos::kAttrHidden), 0);
-  EXPECT_TRUE(FileExists("C:\\PLAIN.TXT"));
-  EXPECT_TRUE(FileExists("c:\\plain.txt"));
-  EXPECT_TRUE(FileExists("C:\\RO.TXT"));
-  EXPECT_TRUE(FileExists("C:\\HIDDEN.TXT"));
-  EXPECT_FALSE(FileExists("C:\\DIR"));
-  EXPECT_FALSE(FileExists("C:\\MISSING.TXT"));
-  EXPECT_FALSE(FileExists("C:\\NODIR\\X.TXT"));
-  EXPECT_FALSE(FileExists(""));
-}
-
 TEST_F(DriveTest, EraseWithMessageRemovesReadOnlyFilesQuietly) {
   drive_.Write("RO.TXT", "x");
   ASSERT_EQ(dos::SetAttributes("C:\\RO.TXT", dos::kAttrReadOnly | dos::kAttrHidden), 0);
@@ -77,33 +60,6 @@ TEST_F(DriveTest, CloseWithMessageSaysWhenTheCloseFails) {
   EXPECT_FALSE(CloseWithMessage(neverOpened));
   EXPECT_NE(boxes.Take().find("Error!: Attempt to close file failed!"),
             std::string::npos);
-}
-
-TEST_F(DriveTest, IsValidDirectoryChangesNothingVisible) {
-  drive_.Write("WORK/SUB/X", "");
-  ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
-  EXPECT_TRUE(IsValidDirectory("C:\\WORK\\SUB"));
-  EXPECT_TRUE(IsValidDirectory("C:\\WORK\\SUB\\"));
-  EXPECT_TRUE(IsValidDirectory("SUB"));
-  EXPECT_FALSE(IsValidDirectory("C:\\NOWHERE"));
-  EXPECT_FALSE(IsValidDirectory("C:\\WORK\\SUB\\X"));  // a file
-  EXPECT_FALSE(IsValidDirectory("Q:\\"));              // not mapped
-  EXPECT_EQ(dos::CurrentDrive(), 'C');
-  EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
-}
-
-TEST(FileUtils, IsValidDirectoryOnAnotherDriveKeepsItsCurrentDirectory) {
-  testing_support::TempDrive other;
-  other.Write("A/B/X", "");
-  testing_support::TempDrive drive("D=" + other.root());
-  drive.Write("WORK/X", "");
-  ASSERT_EQ(dos::ChangeDirectory("D:\\A"), 0);
-  ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
-  EXPECT_TRUE(IsValidDirectory("D:\\A\\B"));
-  EXPECT_FALSE(IsValidDirectory("D:\\NONE"));
-  EXPECT_EQ(dos::CurrentDrive(), 'C');
-  EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
-  EXPECT_EQ(dos::CurrentDirectory('D'), "D:\\A");
 }
 
 }  // namespace

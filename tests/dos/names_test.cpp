@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "dos/attributes.h"
+#include "dos/dir_watch.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
 #include "dos/file.h"
@@ -214,7 +215,8 @@ TEST_F(DriveTest, MixedCaseHostNamesResolveAndAreReusedOnCreate) {
 }
 
 // The index trusts a directory whose time is unchanged, unless that time
-// is so close to the read that a change in the same tick could hide behind it.
+// is so close to the read that a change in the same tick could hide behind
+// it; a change the time does not show at all is seen by the directory's watch.
 TEST_F(DriveTest, TheIndexIsReadAgainWhenItsDirectoryMayHaveChangedUnseen) {
   drive_.Write("old/first.txt", "x");
   const std::string old = drive_.Host("old");
@@ -222,7 +224,10 @@ TEST_F(DriveTest, TheIndexIsReadAgainWhenItsDirectoryMayHaveChangedUnseen) {
   SetTime(old, past);
   EXPECT_NE(Opens("C:\\OLD\\First.txt"), "");
   drive_.Write("old/Second.txt", "x");
-  SetTime(old, past);  // a change the time does not show is not seen
+  SetTime(old, past);
+  EXPECT_NE(Opens("C:\\OLD\\SECOND.TXT"), "");
+  std::filesystem::remove(drive_.Host("old/Second.txt"));
+  SetTime(old, past);
   EXPECT_EQ(Opens("C:\\OLD\\SECOND.TXT"), "");
   drive_.Write("old/Third.txt", "x");  // a change it shows is
   EXPECT_NE(Opens("C:\\OLD\\THIRD.TXT"), "");
@@ -412,3 +417,45 @@ TEST_F(DriveTest, ListingsAndNamesHoldAcrossOwnAndForeignChangesMixed) {
 }
 
 }  // namespace
+
+// Another program's create in the same clock tick as one of ours leaves the
+// directory's time as ours made it: our next create of that name under
+// another spelling must still find it, not make a second entry.
+TEST_F(DriveTest, AForeignCreateInTheTickOfOurOwnChangeIsNotCreatedTwice) {
+  struct Case {
+    const char* what;
+    bool foreignFirst;  // the foreign create before ours, else after it
+    bool watched;       // the host watches directories
+  };
+  const Case cases[] = {{"foreign create before ours", true, true},
+                        {"foreign create after ours", false, true},
+                        {"before ours, no watches", true, false},
+                        {"after ours, no watches", false, false}};
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dos::AllowDirectoryWatches(c.watched);
+    const std::string dir = "OUT" + std::to_string(++round);
+    drive_.Write(dir + "/OUT1.TXT", "x");
+    SetTime(drive_.Host(dir), {1000000000, 0});  // well past: the read is trusted
+    ASSERT_EQ(Opens("C:\\" + dir + "\\OUT1.TXT"), drive_.Host(dir + "/OUT1.TXT"));
+    struct stat st;
+    auto foreign = [&] {
+      ASSERT_EQ(stat(drive_.Host(dir).c_str(), &st), 0);
+      drive_.Write(dir + "/out2.txt", "theirs");
+      SetTime(drive_.Host(dir), st.st_mtim);  // the same tick
+    };
+    if (c.foreignFirst) foreign();
+    dos::File ours;
+    ASSERT_EQ(ours.Create("C:\\" + dir + "\\NEW.TXT"), dos::kOk);
+    ASSERT_EQ(ours.Close(), dos::kOk);
+    if (!c.foreignFirst) foreign();
+    dos::File file;
+    ASSERT_EQ(file.Create("C:\\" + dir + "\\OUT2.TXT"), dos::kOk);
+    ASSERT_EQ(file.Write("ours", 4), dos::kOk);
+    ASSERT_EQ(file.Close(), dos::kOk);
+    EXPECT_FALSE(drive_.Exists(dir + "/OUT2.TXT"));
+    EXPECT_EQ(drive_.Read(dir + "/out2.txt"), "ours");
+  }
+  dos::AllowDirectoryWatches(true);
+}

@@ -87,6 +87,9 @@ TEST(ShortForms, EveryEntryOfALargeDirectoryHasANameOfItsOwnThatStays) {
     }
     EXPECT_EQ(unnamed, 0);
     EXPECT_EQ(wrong, 0);
+    // All it keeps, the host names and the tables of names and of host names made.
+    EXPECT_EQ(index.EntryOf(c.names.back()), static_cast<int>(c.names.size() - 1));
+    EXPECT_LE(index.Bytes(), 120 * c.names.size());
     // Further neighbours: random names, and more of the directory's own kind.
     std::unordered_set<std::string> upper = randomUpper;
     for (const std::string& name : c.names) upper.insert(dos::UpperCase(name));

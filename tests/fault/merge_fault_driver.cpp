@@ -1,51 +1,56 @@
 // Drives one save of the merge program for the fault-injection walk, in the
-// drive of DOS_DRIVES, with the headless screen answering every box:
+// drive of DOS_DRIVES:
 //   merge_fault_driver save-job    SaveJob of a fixed job to C:\JOB.TML
 //   merge_fault_driver write-ini   WriteConfiguration of a fixed configuration
-// Exit code 0 when it ended without a box, 3 after a box (its text goes to
+// Exit code 0 when it ended without a message, 3 after one (its text goes to
 // standard error); an input/output failure ends it with its error number.
 #include <cstdio>
 #include <string>
 
 #include "dos/drives.h"
-#include "kit/backend/headless_backend.h"
-#include "kit/kit.h"
 #include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
-#include "support/headless_screen.h"
+#include "merge/reporter.h"
+
+namespace {
+
+class StderrReporter : public merge::Reporter {
+ public:
+  void Tell(const std::string& title, const std::string& text) override {
+    told = true;
+    std::fprintf(stderr, "%s%s\n", title.c_str(), text.c_str());
+  }
+  void Refuse(const std::string& text) override { Tell("refused: ", text); }
+  bool told = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   dos::InitDrives();
-  kit::HeadlessBackend& script = kit::UseHeadless();
-  bool boxShown = false;
-  for (int i = 0; i < 20; ++i) {
-    script.Then([&boxShown] {
-      boxShown = true;
-      std::fprintf(stderr, "%s\n", testing_support::Snapshot().c_str());
-    });
-    script.Press(kit::Key::kEnter);
-  }
-  merge::ProgramDirectory = "C:\\";
-  merge::ConfigFileName = "C:\\TAMLET.INI";
-  merge::SetConfigurationDefaults();
+  StderrReporter reporter;
+  const merge::ProgramPaths paths{"C:\\", "C:\\TAMLET.INI", "C:\\TAMLET.HLP"};
+  merge::ConfigurationRecord configuration;
+  merge::SetConfigurationDefaults(&configuration, paths.ProgramDirectory);
   if (what == "save-job") {
-    merge::NewJob();
-    merge::JobSettings.JobFileName = "C:\\JOB.TML";
-    merge::JobSettings.Description1 = "Saved by the fault walk";
-    merge::JobSettings.BackgroundName = "C:\\T.TXT";
-    merge::JobSettings.PreFileCode = "@B@";
-    merge::SaveJob();
+    merge::JobSettingsRecord job;
+    merge::NewJob(&job, configuration, paths.ProgramDirectory);
+    job.JobFileName = "C:\\JOB.TML";
+    job.Description1 = "Saved by the fault walk";
+    job.BackgroundName = "C:\\T.TXT";
+    job.PreFileCode = "@B@";
+    (void)merge::SaveJob(job, reporter);  // a failure has been told
   } else if (what == "write-ini") {
-    merge::Configuration.ExplodeDelay = 7;
-    merge::Configuration.LogFileName = "C:\\WALK.LOG";
-    merge::WriteConfiguration();
+    configuration.ExplodeDelay = 7;
+    configuration.LogFileName = "C:\\WALK.LOG";
+    merge::ConfigFile().Write(paths, configuration, reporter);
   } else {
     std::fprintf(stderr, "usage: merge_fault_driver save-job|write-ini\n");
     return 2;
   }
-  return boxShown ? 3 : 0;
+  return reporter.told ? 3 : 0;
 }

@@ -7,21 +7,23 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/kit.h"
 #include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "merge/program_values.h"
 #include "reference_settings.h"
+#include "support/abort_reporter.h"
 #include "support/temp_drive.h"
 
 namespace {
 testing_support::TempDrive* drive;
+testing_support::AbortReporter reporter;  // no message is expected: the file always exists here
+const merge::ProgramPaths paths{"C:\\", "C:\\TAMLET.INI", "C:\\TAMLET.HLP"};
 
 // The configuration the reading rules make of `bytes` over the defaults.
 merge::ConfigurationRecord Expected(const std::string& bytes) {
   namespace r = fuzz_reference;
-  merge::SetConfigurationDefaults();
-  merge::ConfigurationRecord c = merge::Configuration;
+  merge::ConfigurationRecord c;
+  merge::SetConfigurationDefaults(&c, paths.ProgramDirectory);
   r::ReadSettingsLikeTheRules(bytes, {
       {"AlphaSubstitute=", r::Character(&c.AlphaSubstitute)},
       {"BackgroundName=", r::Name(&c.BackgroundName)},
@@ -50,27 +52,24 @@ merge::ConfigurationRecord Expected(const std::string& bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static testing_support::TempDrive tempDrive;
   drive = &tempDrive;
-  kit::UseHeadless();  // no box is expected: the file always exists here
-  merge::ProgramDirectory = "C:\\";
-  merge::ConfigFileName = "C:\\TAMLET.INI";
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   drive->Write("TAMLET.INI", bytes);
-  merge::ReadConfiguration();
-  const merge::ConfigurationRecord read = merge::Configuration;
+  merge::ConfigFile file;
+  merge::ConfigurationRecord read;
+  file.Read(paths, &read, reporter);
   if (!(read == Expected(bytes))) std::abort();
-  merge::Configuration = read;
 
-  merge::WriteConfiguration();
+  file.Write(paths, read, reporter);
   const std::string written = drive->Read("TAMLET.INI");
-  merge::Configuration = {};
-  merge::ReadConfiguration();
-  if (!(merge::Configuration == read)) std::abort();
+  merge::ConfigurationRecord again;
+  file.Read(paths, &again, reporter);
+  if (!(again == read)) std::abort();
 
-  merge::WriteConfiguration();
+  file.Write(paths, again, reporter);
   if (drive->Read("TAMLET.INI") != written) std::abort();
   return 0;
 }

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "dialogs/text_utils.h"
 #include "dos/path.h"
+#include "dos/text_utils.h"
 #include "installer/catalogue.h"
 #include "installer/select_product.h"
 #include "reference_lines.h"

@@ -6,30 +6,33 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/kit.h"
+#include "dos/located_file.h"
 #include "merge/configuration.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
-#include "merge/program_values.h"
 #include "reference_settings.h"
+#include "support/abort_reporter.h"
 #include "support/temp_drive.h"
 
 namespace {
 
 testing_support::TempDrive* drive;
+testing_support::AbortReporter reporter;  // no message is expected
+merge::ConfigurationRecord configuration;
 
 merge::JobSettingsRecord Load(const std::string& name) {
-  merge::NewJob();
-  merge::JobSettings.JobFileName = name;
-  merge::LoadJob();
-  return merge::JobSettings;
+  merge::JobSettingsRecord job;
+  merge::NewJob(&job, configuration, "C:\\");
+  job.JobFileName = name;
+  merge::LoadJob(dos::Locate(name), &job, reporter);
+  return job;
 }
 
 // The record the reading rules make of `bytes` over a new job's.
 merge::JobSettingsRecord Expected(const std::string& bytes, const std::string& name) {
   namespace r = fuzz_reference;
-  merge::NewJob();
-  merge::JobSettingsRecord j = merge::JobSettings;
+  merge::JobSettingsRecord j;
+  merge::NewJob(&j, configuration, "C:\\");
   j.JobFileName = name;
   r::ReadSettingsLikeTheRules(bytes, {
       {"Description1=", r::Text(&j.Description1)},
@@ -58,9 +61,7 @@ merge::JobSettingsRecord Expected(const std::string& bytes, const std::string& n
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static testing_support::TempDrive tempDrive;
   drive = &tempDrive;
-  kit::UseHeadless();  // no box is expected: one would end the run on an empty script
-  merge::ProgramDirectory = "C:\\";
-  merge::SetConfigurationDefaults();
+  merge::SetConfigurationDefaults(&configuration, "C:\\");
   return 0;
 }
 
@@ -69,16 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive->Write("IN.TML", bytes);
   merge::JobSettingsRecord loaded = Load("C:\\IN.TML");
   if (!(loaded == Expected(bytes, "C:\\IN.TML"))) std::abort();
-  merge::JobSettings = loaded;
 
-  merge::JobSettings.JobFileName = "C:\\OUT.TML";
-  merge::SaveJob();
+  loaded.JobFileName = "C:\\OUT.TML";
+  if (!merge::SaveJob(loaded, reporter)) std::abort();
   const std::string saved = drive->Read("OUT.TML");
   merge::JobSettingsRecord again = Load("C:\\OUT.TML");
   loaded.JobFileName = again.JobFileName;
   if (!(again == loaded)) std::abort();
 
-  merge::SaveJob();
+  if (!merge::SaveJob(again, reporter)) std::abort();
   if (drive->Read("OUT.TML") != saved) std::abort();
   return 0;
 }

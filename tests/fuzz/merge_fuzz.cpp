@@ -13,7 +13,6 @@
 
 #include "dos/located_file.h"
 #include "dos/textfile.h"
-#include "kit/kit.h"
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
 #include "merge/output_file.h"
@@ -23,11 +22,15 @@
 #include "merge/value_source.h"
 #include "reference_lines.h"
 #include "reference_splitter.h"
+#include "support/abort_reporter.h"
 #include "support/temp_drive.h"
 
 namespace {
 
 testing_support::TempDrive* drive;
+testing_support::AbortReporter reporter;  // a refused job or a failed close would be a fault
+const merge::ProgramPaths paths{"C:\\", "C:\\TAMLET.INI", "C:\\TAMLET.HLP"};
+merge::ConfigurationRecord configuration;
 
 std::string Fill(std::string value, size_t width, bool numeric, char pad) {
   std::string out;
@@ -94,7 +97,7 @@ std::string EngineMerge(const merge::JobSettingsRecord& job, size_t templateBuff
   out.Create(dos::Locate("C:\\O.TXT"), "C:\\O.TXT");
   merge::ValueSource values(&data, job);
   merge::MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter});
-  if (!out.Close()) std::abort();
+  if (!out.Close(reporter)) std::abort();
   (void)templ.Close();  // files only read lose nothing at their close
   (void)data.Close();
   return drive->Read("O.TXT");
@@ -110,18 +113,15 @@ char Marker(FuzzedDataProvider& input, char usual) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static testing_support::TempDrive tempDrive;
   drive = &tempDrive;
-  kit::UseHeadless();  // a box would end the run on the empty script
-  merge::ProgramDirectory = "C:\\";
-  merge::SetConfigurationDefaults();
-  merge::Configuration.UseActivityLog = false;
-  merge::BatchMode = true;
+  merge::SetConfigurationDefaults(&configuration, paths.ProgramDirectory);
+  configuration.UseActivityLog = false;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  merge::NewJob();
-  merge::JobSettingsRecord& job = merge::JobSettings;
+  merge::JobSettingsRecord job;
+  merge::NewJob(&job, configuration, paths.ProgramDirectory);
   job.AlphaSubstitute = Marker(input, '*');
   job.NumSubstitute = Marker(input, '#');
   job.PadCharacter = Marker(input, ' ');
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   job.BackgroundName = "C:\\T.TXT";
   job.InputName = "C:\\D.TXT";
   job.OutputName = "C:\\O.TXT";
-  merge::RunJob();
+  if (!merge::RunJob(job, configuration, paths, reporter).empty()) std::abort();
   const std::string post = job.PostFileCode.empty() ? "" : "\r\n" + job.PostFileCode;
   if (drive->Read("O.TXT") != job.PreFileCode + want + post) std::abort();
   return 0;

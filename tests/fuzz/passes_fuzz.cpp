@@ -12,16 +12,20 @@
 #include <vector>
 
 #include "dos/cp437.h"
-#include "kit/kit.h"
 #include "merge/configuration.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/run_job.h"
 #include "reference_lines.h"
 #include "reference_splitter.h"
+#include "support/abort_reporter.h"
 #include "support/temp_drive.h"
 
 namespace {
+
+testing_support::AbortReporter reporter;  // a refused job or a failed close would be a fault
+const merge::ProgramPaths paths{"C:\\", "C:\\TAMLET.INI", "C:\\TAMLET.HLP"};
+merge::ConfigurationRecord configuration;
 
 testing_support::TempDrive* drive;
 
@@ -247,18 +251,15 @@ char Pick(FuzzedDataProvider& input, char usual, const char* others) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static testing_support::TempDrive tempDrive;
   drive = &tempDrive;
-  kit::UseHeadless();
-  merge::ProgramDirectory = "C:\\";
-  merge::SetConfigurationDefaults();
-  merge::Configuration.UseActivityLog = false;
-  merge::BatchMode = true;
+  merge::SetConfigurationDefaults(&configuration, paths.ProgramDirectory);
+  configuration.UseActivityLog = false;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  merge::NewJob();
-  merge::JobSettingsRecord& job = merge::JobSettings;
+  merge::JobSettingsRecord job;
+  merge::NewJob(&job, configuration, paths.ProgramDirectory);
   job.RepeatTemplate = true;
   job.UseDelimitedFile = input.ConsumeBool();
   job.SkipHeader = input.ConsumeBool();
@@ -280,7 +281,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   job.BackgroundName = "C:\\T.TXT";
   job.InputName = "C:\\D.TXT";
   job.OutputName = "C:\\O.TXT";
-  if (!merge::RunJob().empty()) std::abort();
+  if (!merge::RunJob(job, configuration, paths, reporter).empty()) std::abort();
   if (drive->Read("O.TXT") != Model(job, templ, values)) std::abort();
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a library above it in the
-# layer order: dos <- helpfile <- kit/backend <- kit <- dialogs <- merge <-
-# screens <- app, and dialogs <- installer. The help compiler uses only the
+# layer order: dos <- helpfile <- kit/backend <- kit <- dialogs <- screens <-
+# app, dos <- merge <- screens, and dialogs <- installer. The help compiler uses only the
 # DOS layer and the help file format.
 # Usage: check_layers.sh SOURCE_DIR
 set -euo pipefail
@@ -13,7 +13,7 @@ declare -A allowed=(
   [src/kit/backend]="dos helpfile kit/backend"
   [src/kit]="dos helpfile kit/backend kit"
   [src/dialogs]="dos helpfile kit/backend kit dialogs"
-  [src/merge]="dos helpfile kit/backend kit dialogs merge"
+  [src/merge]="dos merge"
   [src/screens]="dos helpfile kit/backend kit dialogs merge screens"
   [src/app]="dos helpfile kit/backend kit dialogs merge screens app"
   [src/installer]="dos helpfile kit/backend kit dialogs installer"

@@ -13,7 +13,6 @@
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge_fixture.h"
-#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -49,7 +48,7 @@ class ConfigFileTest : public MergeTest {
 };
 
 TEST_F(ConfigFileTest, FirstStartAnnouncesAndCreatesTheFile) {
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   ReadConfiguration();
   EXPECT_NE(boxes.Take().find("Information: The file C:\\TAMLET.INI could not be found!  "
                                 "Tamlet will create a new one for you."),
@@ -259,8 +258,8 @@ TEST_F(ConfigFileTest, ReadOnlyFileIsReplaced) {
 
 TEST_F(ConfigFileTest, FileThatCannotBeCreatedIsReportedAndTheProgramGoesOn) {
   SetConfigurationDefaults();
-  ConfigFileName = "C:\\NODIR\\TAMLET.INI";
-  testing_support::BoxRecorder boxes;
+  Paths.ConfigFileName = "C:\\NODIR\\TAMLET.INI";
+  testing_support::ReportRecorder& boxes = Reported();
   WriteConfiguration();
   EXPECT_NE(boxes.Take().find("Error!: The file C:\\NODIR\\TAMLET.INI could not be opened."),
             std::string::npos);

@@ -13,7 +13,6 @@
 #include "dos/attributes.h"
 #include "dos/devices.h"
 #include "merge_fixture.h"
-#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -161,7 +160,7 @@ TEST_F(JobFileTest, MissingJobFileIsReportedAndChangesNothing) {
   JobSettings.JobFileName = "C:\\NONE.TML";
   JobSettings.Description1 = "kept";
   const JobSettingsRecord before = JobSettings;
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   LoadJob();
   const std::string err = boxes.Take();
   EXPECT_NE(err.find("Error!: The file C:\\NONE.TML could not be found!"), std::string::npos) << err;
@@ -260,7 +259,7 @@ TEST_F(JobFileTest, SaveReplacesAReadOnlyJobFile) {
   drive_.Write("RO.TML", "old");
   ASSERT_EQ(dos::SetAttributes("C:\\RO.TML", dos::kAttrReadOnly), 0);
   JobSettings.JobFileName = "C:\\RO.TML";
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   SaveJob();
   EXPECT_EQ(boxes.Take(), "");
   EXPECT_EQ(drive_.Read("RO.TML"), kNewJobFile);
@@ -268,7 +267,7 @@ TEST_F(JobFileTest, SaveReplacesAReadOnlyJobFile) {
 
 TEST_F(JobFileTest, SaveThatCannotCreateTheFileSaysSoAndWritesNothing) {
   JobSettings.JobFileName = "C:\\NODIR\\X.TML";
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   SaveJob();
   EXPECT_NE(boxes.Take().find("Error!: The file C:\\NODIR\\X.TML could not be opened."),
             std::string::npos);
@@ -286,7 +285,7 @@ TEST_F(JobFileTest, SaveThatCannotCreateTheFileSaysSoAndWritesNothing) {
 TEST_F(JobFileTest, SaveOntoAFifoNobodyReadsSaysSoAndDoesNotWait) {
   ASSERT_EQ(mkfifo(drive_.Host("PIPE.TML").c_str(), 0644), 0);
   JobSettings.JobFileName = "C:\\PIPE.TML";
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   alarm(10);  // a wait ends the test program
   SaveJob();
   alarm(0);
@@ -300,7 +299,7 @@ TEST_F(JobFileTest, AJobFileNamedConIsRefusedWhileTheMenusHoldTheScreen) {
   JobSettings.JobFileName = "C:\\CON.TML";
   JobSettings.Description1 = "kept";
   const JobSettingsRecord before = JobSettings;
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   LoadJob();
   EXPECT_NE(boxes.Take().find(
                 "Error!: The file C:\\CON.TML is the console, which only batch mode can use!"),
@@ -314,11 +313,12 @@ TEST_F(JobFileTest, AJobFileNamedConIsRefusedWhileTheMenusHoldTheScreen) {
 }
 
 // Writes beyond 100 bytes fail, as on a full disk.
-void SaveWithFilesLimitedTo100Bytes() {
+void SaveWithFilesLimitedTo100Bytes(const JobSettingsRecord& job) {
   signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{100, 100};
   setrlimit(RLIMIT_FSIZE, &limit);
-  SaveJob();
+  testing_support::ReportRecorder reporter;
+  (void)SaveJob(job, reporter);
   std::_Exit(0);
 }
 
@@ -328,7 +328,7 @@ TEST_F(JobFileTest, FailedWriteKeepsTheOldJobFileWhole) {
   JobSettings.JobFileName = "C:\\JOB.TML";
   JobSettings.Description1 = std::string(255, 'd');
   // The child may end through the runtime error or go on after a message.
-  EXPECT_EXIT(SaveWithFilesLimitedTo100Bytes(), [](int) { return true; }, "");
+  EXPECT_EXIT(SaveWithFilesLimitedTo100Bytes(JobSettings), [](int) { return true; }, "");
   EXPECT_EQ(drive_.Read("JOB.TML"), old);
   size_t entries = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(drive_.root())) ++entries;

@@ -1,13 +1,21 @@
-// A fresh drive C: and fresh program-wide records for every merge test:
-// program directory C:\, built-in defaults, log C:\TAMLET.LOG.
+// A fresh drive C: and fresh records for every merge test: program directory
+// C:\, built-in defaults, log C:\TAMLET.LOG. The records and the calls below
+// stand in for the program's own: each call hands the engine these records
+// and the recorder of what it tells.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "dos/located_file.h"
+#include "merge/activity_log.h"
+#include "merge/config_file.h"
 #include "merge/configuration.h"
+#include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
+#include "merge/run_job.h"
 #include "support/log_lines.h"
+#include "support/report_recorder.h"
 #include "support/temp_drive.h"
 
 namespace merge {
@@ -15,27 +23,47 @@ namespace merge {
 class MergeTest : public testing_support::DriveTest {
  protected:
   void SetUp() override {
-    ProgramDirectory = "C:\\";
-    ConfigFileName = "C:\\TAMLET.INI";
-    HelpFileName = "C:\\TAMLET.HLP";
-    BatchMode = false;
+    Paths = {"C:\\", "C:\\TAMLET.INI", "C:\\TAMLET.HLP"};
     SetConfigurationDefaults();
     NewJob();
   }
 
   // The built-in defaults, leaving Configuration as it is.
-  static ConfigurationRecord Defaults() {
-    const ConfigurationRecord saved = Configuration;
-    SetConfigurationDefaults();
-    const ConfigurationRecord defaults = Configuration;
-    Configuration = saved;
+  ConfigurationRecord Defaults() const {
+    ConfigurationRecord defaults;
+    merge::SetConfigurationDefaults(&defaults, Paths.ProgramDirectory);
     return defaults;
+  }
+
+  // What the engine told since the last call.
+  testing_support::ReportRecorder& Reported() {
+    (void)reported_.Take();
+    return reported_;
+  }
+
+  void SetConfigurationDefaults() { merge::SetConfigurationDefaults(&Configuration, Paths.ProgramDirectory); }
+  void ReadConfiguration() { configFile_.Read(Paths, &Configuration, reported_); }
+  void WriteConfiguration() { configFile_.Write(Paths, Configuration, reported_); }
+  void WriteConfigurationAtEnd() { configFile_.WriteAtEnd(Paths, Configuration, reported_); }
+  void NewJob() { merge::NewJob(&JobSettings, Configuration, Paths.ProgramDirectory); }
+  void LoadJob() { merge::LoadJob(dos::Locate(JobSettings.JobFileName), &JobSettings, reported_); }
+  bool SaveJob() { return merge::SaveJob(JobSettings, reported_); }
+  std::string RunJob() { return merge::RunJob(JobSettings, Configuration, Paths, reported_); }
+  void LogActivity(const std::string& message) { merge::LogActivity(Configuration, message, reported_); }
+  bool AppendLine(const std::string& fileName, const std::string& line) {
+    return merge::AppendLine(fileName, line, reported_);
   }
 
   // The log's lines without their date and time prefix.
   std::vector<std::string> LogMessages() const {
     return testing_support::LogMessages(drive_.Read("TAMLET.LOG"));
   }
+
+  ProgramPaths Paths;
+  ConfigurationRecord Configuration;
+  JobSettingsRecord JobSettings;
+  testing_support::ReportRecorder reported_;
+  ConfigFile configFile_;
 };
 
 }  // namespace merge

@@ -29,7 +29,7 @@ TEST_F(OutputFileTest, ShortWritesAndPaddingKeepTheirBytesAndOrder) {
       out.Repeat(static_cast<char>('a' + n % 26), pad);
       expected.append(pad, static_cast<char>('a' + n % 26));
     }
-    ASSERT_TRUE(out.Close());
+    ASSERT_TRUE(out.Close(reported_));
     ASSERT_EQ(drive_.Read("O.TXT"), expected) << "buffer of " << capacity;
   }
 }

@@ -11,7 +11,6 @@
 #include "merge/record_reader.h"
 #include "merge/run_job.h"
 #include "merge_fixture.h"
-#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -53,7 +52,6 @@ class PassesTest : public MergeTest {
     JobSettings.BackgroundName = "C:\\T.BBS";
     JobSettings.InputName = "C:\\D.TXT";
     JobSettings.OutputName = "C:\\O.TXT";
-    BatchMode = true;
   }
 
   std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak, std::string* refusal = nullptr) {
@@ -243,10 +241,9 @@ TEST_F(PassesTest, EachFileIsCheckedAsTheOutputIs) {
   JobSettings.RepeatTemplate = true;
   JobSettings.InputName = "C:\\F2.TXT";
   JobSettings.OutputName = "C:\\F#.TXT";
-  BatchMode = false;
-  testing_support::BoxRecorder boxes;
+  testing_support::ReportRecorder& boxes = Reported();
   EXPECT_EQ(RunJob(), "The output file C:\\F2.TXT is the same as the input file!");
-  EXPECT_NE(boxes.Take().find("Error!: The output file C:\\F2.TXT is the same as the input file!"), std::string::npos);
+  EXPECT_EQ(boxes.Take(), "refused: The output file C:\\F2.TXT is the same as the input file!\n");
   EXPECT_EQ(drive_.Read("F1.TXT"), "a");
   EXPECT_EQ(drive_.Read("F2.TXT"), "a\nb\nc\n");
 }

@@ -16,7 +16,6 @@
 #include "dos/located_file.h"
 #include "merge/output_file.h"
 #include "merge_fixture.h"
-#include "support/box_recorder.h"
 
 namespace merge {
 namespace {
@@ -157,22 +156,19 @@ TEST_F(RunJobTest, SuccessfulRunLogsStartAndEnd) {
                                                      "Tamlet Process Completed."}));
 }
 
-TEST_F(RunJobTest, MissingFilesAreLoggedAndShownOnlyInteractively) {
+TEST_F(RunJobTest, MissingFilesAreLoggedAndRefused) {
   drive_.Write("O.TXT", "untouched");
   drive_.Write("D.TXT", "a");
-  BatchMode = true;
-  testing_support::BoxRecorder boxes;
-  RunJob();
-  EXPECT_EQ(boxes.Take(), "");
+  testing_support::ReportRecorder& boxes = Reported();
+  EXPECT_EQ(RunJob(), "The background file C:\\T.BBS does not exist!");
+  EXPECT_EQ(boxes.Take(), "refused: The background file C:\\T.BBS does not exist!\n");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The background file C:\\T.BBS does not exist!"}));
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
 
-  BatchMode = false;
   drive_.Write("T.BBS", "*");
   JobSettings.InputName = "C:\\NONE.TXT";
   RunJob();
-  EXPECT_NE(boxes.Take().find("Error!: The input file C:\\NONE.TXT does not exist!"),
-            std::string::npos);
+  EXPECT_EQ(boxes.Take(), "refused: The input file C:\\NONE.TXT does not exist!\n");
   EXPECT_EQ(LogMessages().back(), "The input file C:\\NONE.TXT does not exist!");
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
 }
@@ -191,20 +187,14 @@ TEST_F(RunJobTest, OutputThatIsAnInputFileIsNeverTruncated) {
   };
   for (const Case& c : cases) {
     JobSettings.OutputName = c.output;
-    BatchMode = false;
-    testing_support::BoxRecorder boxes;
-    RunJob();
-    EXPECT_NE(boxes.Take().find(std::string("Error!: ") + c.message),
-              std::string::npos)
-        << c.output;
+    testing_support::ReportRecorder& boxes = Reported();
+    EXPECT_EQ(RunJob(), c.message);
+    EXPECT_EQ(boxes.Take(), std::string("refused: ") + c.message + "\n") << c.output;
     EXPECT_EQ(LogMessages().back(), c.message);
-    BatchMode = true;
-    RunJob();
-    EXPECT_EQ(boxes.Take(), "");
   }
   EXPECT_EQ(drive_.Read("T.BBS"), "template *\r\n");
   EXPECT_EQ(drive_.Read("D.TXT"), "data\r\n");
-  EXPECT_EQ(LogMessages().size(), 4u);  // no run was started
+  EXPECT_EQ(LogMessages().size(), 2u);  // no run was started
 }
 
 // Nor is it a file the program writes itself: the log it appends to during
@@ -226,7 +216,6 @@ TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
   for (const Case& c : cases) {
     drive_.Write("TAMLET.LOG", log);
     JobSettings.OutputName = c.output;
-    BatchMode = true;
     EXPECT_EQ(RunJob(), c.message);
     EXPECT_EQ(LogMessages(), (std::vector<std::string>{"kept", c.message}));
   }
@@ -312,7 +301,8 @@ TEST_F(RunJobTest, AFailedMergeKeepsTheOldOutput) {
   EXPECT_EQ(drive_.Read("O.TXT"), "old");
   EXPECT_EQ(HostFiles(), (std::vector<std::string>{"D.TXT", "O.TXT", "T.BBS", "TAMLET.LOG"}));
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
-                                                     "The output file C:\\O.TXT could not be written (disk write error)!"}));
+                                                     "The output file C:\\O.TXT could not be written (disk write error)!",
+                                                     "Runtime error 101: disk write error (C:\\O.TXT)"}));
 }
 
 TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
@@ -328,8 +318,10 @@ TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
                                "Tamlet Process Started.",
                                "The output file C:\\NODIR\\O.TXT could not be created (path not found)!",
+                               "Runtime error 3: path not found (C:\\NODIR\\O.TXT)",
                                "Tamlet Process Started.",
-                               "The output file C:\\RO.TXT could not be created (file access denied)!"}));
+                               "The output file C:\\RO.TXT could not be created (file access denied)!",
+                               "Runtime error 5: file access denied (C:\\RO.TXT)"}));
 }
 
 TEST_F(RunJobTest, NulTakesTheOutputAndGivesNothingToRead) {
@@ -357,7 +349,7 @@ TEST_F(RunJobTest, ConHeldByTheMenusIsRefusedBeforeAnythingOpens) {
   for (std::string* name : {&JobSettings.BackgroundName, &JobSettings.InputName, &JobSettings.OutputName}) {
     const std::string saved = *name;
     *name = "C:\\CON";
-    testing_support::BoxRecorder boxes;
+    testing_support::ReportRecorder& boxes = Reported();
     RunJob();
     EXPECT_NE(boxes.Take().find("is the console, which only batch mode can use!"),
               std::string::npos);

@@ -27,7 +27,7 @@ class TemplateMergeTest : public MergeTest {
     out.Create(dos::Locate("C:\\O.TXT"), "C:\\O.TXT");
     ValueSource values(&data, JobSettings);
     MergeTemplate(&templ, &values, &out, {'*', '#', '.'});
-    EXPECT_TRUE(out.Close());
+    EXPECT_TRUE(out.Close(reported_));
     return drive_.Read("O.TXT");
   }
 

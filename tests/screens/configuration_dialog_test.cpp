@@ -13,7 +13,7 @@ namespace screens_test {
 namespace {
 
 using kit::Key;
-using merge::Configuration;
+using screens::Configuration;
 
 constexpr int kFieldCol = 34, kLogRow = 10, kLogFileRow = 11, kDelayRow = 13;
 

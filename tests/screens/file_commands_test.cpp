@@ -30,29 +30,29 @@ TEST_F(FileCommandsTest, OpenLoadsTheJobOverTheNewJobValues) {
     EXPECT_TRUE(Shows(" Tamlet File Settings "));
     EXPECT_EQ(At(22, 9, 12), "C:\\JOB1.TML ");
     EXPECT_EQ(At(22, 11, 15), "Monthly letters");
-    EXPECT_EQ(merge::JobSettings.PadCharacter, '.');
-    EXPECT_EQ(merge::JobSettings.AlphaSubstitute, '*');  // absent from the file
-    EXPECT_EQ(merge::JobSettings.BackgroundName, "C:\\");
+    EXPECT_EQ(screens::JobSettings.PadCharacter, '.');
+    EXPECT_EQ(screens::JobSettings.AlphaSubstitute, '*');  // absent from the file
+    EXPECT_EQ(screens::JobSettings.BackgroundName, "C:\\");
   });
   Script().Press(Key::kEsc);
   RunMenu();
 }
 
 TEST_F(FileCommandsTest, OpenCancelledReturnsToTheMenu) {
-  merge::JobSettings.Description1 = "earlier job";
+  screens::JobSettings.Description1 = "earlier job";
   Script().Type("o").Press(Key::kEsc).Then([] {
     EXPECT_FALSE(Shows(" File Open "));
     EXPECT_FALSE(Shows(" Tamlet File Settings "));
     EXPECT_TRUE(Shows("Create Tamlet File"));
   });
   RunMenu();
-  EXPECT_EQ(merge::JobSettings.Description1, "");  // Open starts from a new job
+  EXPECT_EQ(screens::JobSettings.Description1, "");  // Open starts from a new job
 }
 
 TEST_F(FileCommandsTest, DeleteAsksAndErasesEvenReadOnlyFiles) {
   drive_.Write("OLD.TML", "x");
   chmod(drive_.Host("OLD.TML").c_str(), 0444);
-  merge::JobSettings.Description1 = "kept";
+  screens::JobSettings.Description1 = "kept";
 
   Script().Type("d").Then([] { EXPECT_TRUE(Shows(" File Delete ")); });
   Script().Type("old").Press(Key::kEnter).Then([] {
@@ -66,7 +66,7 @@ TEST_F(FileCommandsTest, DeleteAsksAndErasesEvenReadOnlyFiles) {
   Script().Type("d").Type("old").Press(Key::kEnter).Type("y");
   RunMenu();
   EXPECT_FALSE(drive_.Exists("OLD.TML"));
-  EXPECT_EQ(merge::JobSettings.Description1, "kept");
+  EXPECT_EQ(screens::JobSettings.Description1, "kept");
 }
 
 }  // namespace

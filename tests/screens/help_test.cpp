@@ -66,7 +66,7 @@ TEST_F(HelpTest, F1InTheJobSettingsDialogWalksTopicsAndGivesTheDialogBack) {
   for (const helpfile::HelpReference& ref : file_.CurrentTopic().references) {
     if (ref.topic != 10) targets.push_back(file_.TopicName(ref.topic));
   }
-  merge::NewJob();
+  screens::NewJob();
   std::vector<kit::Cell> dialog;
   int cursorRow = 0, cursorCol = 0;
   Script()

@@ -13,7 +13,7 @@ namespace screens_test {
 namespace {
 
 using kit::Key;
-using merge::JobSettings;
+using screens::JobSettings;
 using testing_support::AttrAt;
 
 // Screen rows of the fields (interior row + 7) and buttons; fields start in
@@ -35,7 +35,7 @@ class JobSettingsDialogTest : public ScreensTest {
   void CompleteJob() {
     drive_.Write("A.TXT", "Dear ****\r\n");
     drive_.Write("B.TXT", "Ann\r\n");
-    merge::NewJob();
+    screens::NewJob();
     JobSettings.BackgroundName = "C:\\A.TXT";
     JobSettings.InputName = "C:\\B.TXT";
     JobSettings.OutputName = "C:\\OUT.TXT";
@@ -81,7 +81,7 @@ TEST_F(JobSettingsDialogTest, IncompleteOrDottedNamesAreReportedInOrderWithTheCu
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message + std::string(" ") + c.background);
-    merge::NewJob();
+    screens::NewJob();
     JobSettings.BackgroundName = c.background;
     JobSettings.InputName = c.input;
     JobSettings.OutputName = c.output;

@@ -160,7 +160,7 @@ TEST_F(MainMenuTest, CreateOpensTheJobDialogForUntitled) {
     EXPECT_TRUE(EntryHighlighted(kCreateRow));
   });
   RunMenu();
-  EXPECT_EQ(merge::JobSettings.JobFileName, "C:\\UNTITLED.TML");
+  EXPECT_EQ(screens::JobSettings.JobFileName, "C:\\UNTITLED.TML");
 }
 
 TEST_F(MainMenuTest, SettingsThenDefaultsOpensTheDefaultsDialog) {
@@ -223,7 +223,7 @@ TEST_F(MainMenuTest, SettingsDialogsRereadTheConfigurationFile) {
 
 // A new delay opens later windows at once; the menu keeps the one it was built with.
 TEST_F(MainMenuTest, ExplodeDelayOfLaterDialogsButNotOfTheMenu) {
-  merge::Configuration.ExplodeDelay = 5;
+  screens::Configuration.ExplodeDelay = 5;
   Script().Type("s").Type("c").Alt('e').Type("9").Alt('k').Then([this] {
     EXPECT_EQ(Script().Sleeps().back(), 5);  // the menu drawn again
     Script().ForgetSleeps();

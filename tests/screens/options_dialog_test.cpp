@@ -39,15 +39,15 @@ class OptionsDialogTest : public ScreensTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    merge::NewJob();
+    screens::NewJob();
   }
   void RunDialog() {
     GetParam().open();
     EXPECT_EQ(Script().Pending(), 0u);
   }
   static char Pad() {
-    return GetParam().title == kDefaults.title ? merge::Configuration.PadCharacter
-                                               : merge::JobSettings.PadCharacter;
+    return GetParam().title == kDefaults.title ? screens::Configuration.PadCharacter
+                                               : screens::JobSettings.PadCharacter;
   }
 };
 
@@ -79,13 +79,13 @@ TEST_P(OptionsDialogTest, DelimitersAreUpperCasedAndMarkersKeepTheirCase) {
   Script().Type("p").Then([] { EXPECT_TRUE(Shows("P")); }).Alt('k');
   RunDialog();
   if (GetParam().title == kDefaults.title) {
-    EXPECT_EQ(merge::Configuration.TextDelimiter, 'Q');
-    EXPECT_EQ(merge::Configuration.FieldDelimiter, 'P');
-    EXPECT_TRUE(merge::Configuration.UseDelimitedFile);
+    EXPECT_EQ(screens::Configuration.TextDelimiter, 'Q');
+    EXPECT_EQ(screens::Configuration.FieldDelimiter, 'P');
+    EXPECT_TRUE(screens::Configuration.UseDelimitedFile);
   } else {
-    EXPECT_EQ(merge::JobSettings.TextDelimiter, 'Q');
-    EXPECT_EQ(merge::JobSettings.FieldDelimiter, 'P');
-    EXPECT_TRUE(merge::JobSettings.UseDelimitedFile);
+    EXPECT_EQ(screens::JobSettings.TextDelimiter, 'Q');
+    EXPECT_EQ(screens::JobSettings.FieldDelimiter, 'P');
+    EXPECT_TRUE(screens::JobSettings.UseDelimitedFile);
   }
   EXPECT_EQ(Pad(), 'x');
 }
@@ -123,8 +123,8 @@ TEST_P(OptionsDialogTest, PreFileCodeScrollsAndHoldsEightyCharacters) {
   });
   Script().Alt('k');
   RunDialog();
-  const std::string stored = GetParam().title == kDefaults.title ? merge::Configuration.PreFileCode
-                                                                 : merge::JobSettings.PreFileCode;
+  const std::string stored = GetParam().title == kDefaults.title ? screens::Configuration.PreFileCode
+                                                                 : screens::JobSettings.PreFileCode;
   EXPECT_EQ(stored, typed.substr(0, 80));
 }
 
@@ -160,7 +160,7 @@ TEST_F(DefaultsDialogTest, OkRewritesTheConfigurationFileEvenUnchanged) {
 }
 
 TEST_F(DefaultsDialogTest, ShowsTheDefaultFileNames) {
-  merge::Configuration.BackgroundName = "C:\\FORMS\\LETTER.TXT";
+  screens::Configuration.BackgroundName = "C:\\FORMS\\LETTER.TXT";
   Script().Then([] {
     EXPECT_EQ(At(12, 5, 21), "Background File.....:");
     EXPECT_EQ(At(kFieldCol, 5, 19), "C:\\FORMS\\LETTER.TXT");
@@ -179,12 +179,12 @@ TEST_F(DefaultsDialogTest, YesToTheChangesQuestionWritesTheFile) {
 class AdvancedOptionsDialogTest : public ScreensTest {};
 
 TEST_F(AdvancedOptionsDialogTest, OkChangesTheJobOnlyAndWritesNothing) {
-  merge::NewJob();
+  screens::NewJob();
   drive_.Write("TAMLET.INI", "stale");
   Script().Alt('a').Type("@").Alt('k');
   screens::AdvancedOptionsDialog();
-  EXPECT_EQ(merge::JobSettings.AlphaSubstitute, '@');
-  EXPECT_EQ(merge::Configuration.AlphaSubstitute, '*');
+  EXPECT_EQ(screens::JobSettings.AlphaSubstitute, '@');
+  EXPECT_EQ(screens::Configuration.AlphaSubstitute, '*');
   EXPECT_EQ(drive_.Read("TAMLET.INI"), "stale");
 }
 

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "merge/config_file.h"
 #include "app/program_paths.h"
-#include "merge/configuration.h"
-#include "merge/job_settings.h"
-#include "merge/program_values.h"
 #include "screens/program_commands.h"
+#include "screens/program_state.h"
 #include "support/headless_screen.h"
 #include "support/temp_drive.h"
 
@@ -26,11 +23,10 @@ class ScreensTest : public testing_support::DriveTest {
  protected:
   void SetUp() override {
     unsetenv("TAMLET");
-    merge::BatchMode = false;
-    merge::JobSettings = {};
-    app::SetProgramPaths();
-    merge::SetConfigurationDefaults();
-    merge::WriteConfiguration();
+    screens::JobSettings = {};
+    app::SetProgramPaths(&screens::Paths);
+    merge::SetConfigurationDefaults(&screens::Configuration, screens::Paths.ProgramDirectory);
+    screens::WriteConfiguration();
     screens::InstallProgramCommands();
   }
   kit::HeadlessBackend& Script() { return screen_.Script(); }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace dos {
 
 // Appends a backslash unless the text already ends with one ("" gives "\").
 std::string AddBackslash(std::string_view text);
@@ -18,4 +18,4 @@ void ShortenTo83(std::string* path);
 // (what follows its last dot).
 std::string StripExtension(std::string_view path);
 
-}  // namespace dialogs
+}  // namespace dos

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace dos {
 
 std::string LeftText(std::string_view text, size_t n);   // the first n characters
 std::string RightText(std::string_view text, size_t n);  // the last n characters
@@ -14,4 +14,4 @@ void BoolToText(bool value, std::string* text);  // "TRUE" or "FALSE"
 // The text without blanks and control characters (codes up to 32) at both ends.
 std::string TrimBlanks(std::string_view text);
 
-}  // namespace dialogs
+}  // namespace dos

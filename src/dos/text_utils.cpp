@@ -1,6 +1,6 @@
-#include "dialogs/text_utils.h"
+#include "dos/text_utils.h"
 
-namespace dialogs {
+namespace dos {
 
 std::string LeftText(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
 
@@ -27,4 +27,4 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(first, last - first));
 }
 
-}  // namespace dialogs
+}  // namespace dos

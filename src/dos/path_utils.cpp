@@ -1,8 +1,8 @@
-#include "dialogs/path_utils.h"
+#include "dos/path_utils.h"
 
 #include "dos/path.h"
 
-namespace dialogs {
+namespace dos {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string StripExtension(std::string_view path) {
   return AddBackslash(DirectoryPart(path)).append(fileName.substr(0, fileName.rfind('.')));
 }
 
-}  // namespace dialogs
+}  // namespace dos

@@ -1,5 +1,7 @@
-#include "app/command_options.h"
+#include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 
@@ -46,7 +48,9 @@ class Reader {
   Reader(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
   CommandLine Read() {
-    if (argc_ > 1 && IsDosHelpWord(dos::Utf8TextToCp437(argv_[1]))) {
+    std::vector<std::string> first;
+    if (argc_ > 1) AddWords(argv_[1], &first);
+    if (!first.empty() && IsDosHelpWord(first[0])) {
       line_.action = CommandLine::Action::kHelp;
       return line_;
     }
@@ -89,10 +93,12 @@ class Reader {
 
   void Long(std::string_view body) {
     const size_t equals = body.find('=');
-    const std::string_view name = body.substr(0, equals);
+    // Any letter case, as the DOS help words.
+    std::string name(body.substr(0, equals));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const Option& option : kOptions) {
       if (option.longName != name) continue;
-      const std::string shown = "--" + std::string(name);
+      const std::string shown = "--" + name;
       if (option.takes == Takes::kNothing) {
         if (equals != std::string_view::npos) return Refuse("option '" + shown + "' takes no value");
         return Set(option, "");
@@ -112,7 +118,9 @@ class Reader {
     for (size_t k = 0; k < letters.size(); ++k) {
       const Option* found = nullptr;
       for (const Option& option : kOptions) {
-        if (option.shortName != 0 && option.shortName == letters[k]) found = &option;
+        // -H is help too, as it always was.
+        const char letter = letters[k] == 'H' ? 'h' : letters[k];
+        if (option.shortName != 0 && option.shortName == letter) found = &option;
       }
       if (found == nullptr) {
         return Refuse("unknown option '-" + dos::Utf8TextToCp437(std::string(letters.substr(k, 1))) + "'");

@@ -1,11 +1,11 @@
-#include "dialogs/path_utils.h"
+#include "dos/path_utils.h"
 
 #include <gtest/gtest.h>
 
 #include "dos/drives.h"
 #include "support/temp_drive.h"
 
-namespace dialogs {
+namespace dos {
 namespace {
 
 TEST(PathUtils, Backslashes) {
@@ -76,4 +76,4 @@ TEST_F(ShortenTo83Test, ExpandsUpperCasesAndCuts) {
 }
 
 }  // namespace
-}  // namespace dialogs
+}  // namespace dos

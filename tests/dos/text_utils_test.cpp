@@ -1,8 +1,8 @@
-#include "dialogs/text_utils.h"
+#include "dos/text_utils.h"
 
 #include <gtest/gtest.h>
 
-namespace dialogs {
+namespace dos {
 namespace {
 
 TEST(TextUtils, LeftAndRightCutFromTheirEnd) {
@@ -47,4 +47,4 @@ TEST(TrimBlanks, RemovesBlanksAndControlCharactersAtBothEnds) {
 }
 
 }  // namespace
-}  // namespace dialogs
+}  // namespace dos

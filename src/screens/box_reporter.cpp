@@ -1,0 +1,11 @@
+#include "screens/box_reporter.h"
+
+#include "dialogs/message_box.h"
+
+namespace screens {
+
+void BoxReporter::Tell(const std::string& title, const std::string& text) { dialogs::OkBox(title, text); }
+
+void BoxReporter::Refuse(const std::string& text) { dialogs::OkBox(" Error! ", text); }
+
+}  // namespace screens

@@ -1,0 +1,27 @@
+// Records what the merge engine tells: each message as the console box line
+// ("<title>: <text>", the title trimmed), each refused job as
+// "refused: <text>". Header only, on the merge engine alone.
+#pragma once
+#include <string>
+#include <utility>
+
+#include "dos/text_utils.h"
+#include "merge/reporter.h"
+
+namespace testing_support {
+
+class ReportRecorder : public merge::Reporter {
+ public:
+  void Tell(const std::string& title, const std::string& text) override {
+    lines_ += dos::TrimBlanks(title) + ": " + text + '\n';
+  }
+  void Refuse(const std::string& text) override { lines_ += "refused: " + text + '\n'; }
+
+  // What was told since the last Take, one line each, and forgets it.
+  std::string Take() { return std::exchange(lines_, {}); }
+
+ private:
+  std::string lines_;
+};
+
+}  // namespace testing_support

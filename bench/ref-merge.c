@@ -5,7 +5,12 @@
  * next value, @codes@ passed through, a run at the very end filled, Ctrl-Z
  * ending either file, data lines ending at CR, CR LF or LF and cut to 255.
  *
- * Usage: ref-merge TEMPLATE DATA > OUTPUT
+ * With -r, the job of RepeatTemplate=TRUE and UseDelimitedFile=TRUE: the
+ * template, held whole, is merged once per record of the data file, each
+ * pass taking its values from one record (fields split at commas, fields
+ * the record lacks empty, empty lines no records). For data without quotes.
+ *
+ * Usage: ref-merge [-r] TEMPLATE DATA > OUTPUT
  */
 #include <errno.h>
 #include <fcntl.h>
@@ -190,21 +195,90 @@ static void WriteField(const char* v, size_t n, size_t width, int numeric) {
   }
 }
 
+static Input templ;
+
+/* -r: the record of the pass and where its next field starts. */
+static int repeat;
+static const char* record;
+static size_t recordLeft;
+static int recordOpen;
+
+static const char* NextRecordField(size_t* length) {
+  if (!recordOpen) {
+    *length = 0;
+    return record;
+  }
+  const char* start = record;
+  const char* comma = memchr(record, ',', recordLeft);
+  size_t n = comma ? (size_t)(comma - record) : recordLeft;
+  *length = n;
+  if (comma) {
+    record = comma + 1;
+    recordLeft -= n + 1;
+  } else {
+    recordOpen = 0;
+  }
+  return start;
+}
+
 static void Field(size_t width, int numeric) {
   size_t n;
-  const char* v = NextValue(&n);
+  const char* v = repeat ? NextRecordField(&n) : NextValue(&n);
   WriteField(v, n, width, numeric);
 }
 
-static Input templ;
+/* The next record that holds something: 0 at the end of the data. */
+static int StartRecord(void) {
+  for (;;) {
+    if (data.pos == data.end && data.done) return 0;
+    if (data.pos == data.end) {
+      data.pos = 0;
+      data.end = ReadBlock(&data, data.buf, kBlock);
+      if (data.end == 0) return 0;
+    }
+    size_t n;
+    record = NextValue(&n);
+    if (n == 0) continue;
+    recordLeft = n;
+    recordOpen = 1;
+    return 1;
+  }
+}
+
+/* One pass over a template held whole. */
+static void MergeHeld(const char* p, const char* end) {
+  for (;;) {
+    const char* m = FindEither(p, end, '*', '#');
+    Put(p, (size_t)(m - p));
+    if (m == end) return;
+    int numeric = *m == '#';
+    p = m + 1;
+    while (p < end && (*p == '*' || *p == '#')) ++p;
+    Field((size_t)(p - m), numeric);
+  }
+}
+
+static int Repeat(void) {
+  static char held[kBlock];
+  size_t n = ReadBlock(&templ, held, kBlock);
+  while (StartRecord()) MergeHeld(held, held + n);
+  Drain();
+  return 0;
+}
 
 int main(int argc, char** argv) {
+  if (argc == 4 && strcmp(argv[1], "-r") == 0) {
+    repeat = 1;
+    ++argv;
+    --argc;
+  }
   if (argc != 3) {
-    fprintf(stderr, "usage: ref-merge TEMPLATE DATA > OUTPUT\n");
+    fprintf(stderr, "usage: ref-merge [-r] TEMPLATE DATA > OUTPUT\n");
     return 2;
   }
   if ((templ.fd = open(argv[1], O_RDONLY)) < 0) Fail(argv[1]);
   if ((data.fd = open(argv[2], O_RDONLY)) < 0) Fail(argv[2]);
+  if (repeat) return Repeat();
   size_t width = 0; /* of the run in progress, 0 when none */
   int numeric = 0;
   for (;;) {

@@ -13,6 +13,11 @@
 #     wide    two wide fields, values shorter (padded)
 #   the long shape, a quarter of it     gawk / tamlet, generic fill.awk   target >= 12
 #                                       gawk / tamlet, shape.awk          target >= 15
+#   1 000 000 labels, RepeatTemplate    tamlet / C reference -r     target <= 1.25
+#     (three fields a record, a three-line label)
+#   the long shape, a quarter of it, DataEncoding=UTF8:
+#     ASCII data                        tamlet UTF8 / tamlet CP437  target <= 1.10
+#     every value with accented letters tamlet UTF8 / tamlet CP437  target <= 1.5
 #   trivial batch job                   tamlet / /bin/true         target <= 2.5
 #   peak resident memory of every tamlet run                        target < 8 MB
 #
@@ -67,6 +72,13 @@ shape WIDE $'To: ****************************************  Ref: ################
 # Enough values for the shape with the most fields a byte (short).
 yes $'Alexandra Montgomery-Smythe\r\n1234567890123\r\nSan Francisco de Campeche\r\nBo\r\n42\r\nRio\r' |
   head -n "$((size_mb * 1024 * 1024 / 26 + 1))" > DATA.TXT
+# Every value with accented letters, as many as the quarter of the long shape takes.
+yes $'\xc3\x85lexandra M\xc3\xb8ntgomery-Smyth\xc3\xa9\r\n1234567890\xc3\xa923\r\nSan Francisco de Campech\xc3\xa9\r' |
+  head -n "$(($(wc -l < SMALL.BBS) * 3 + 1))" > ACCENTS.TXT
+# Labels: a million records of three fields.
+printf '%s\r\n' '****************************' '****************************' '************************ ###' '' > LABEL.BBS
+yes $'Alexandra Montgomery-Smythe,12 Acacia Avenue,San Francisco de Campeche\r\nBo Li,1 Rue de la Paix,Paris 75002\r\nJ. R. Hartley,Flat 3b 221 Baker Street,London NW1 6XE\r' |
+  head -n 1000000 > RECORDS.TXT
 set -o pipefail
 : > EMPTY.TXT
 printf 'x\r\n' > TRIV.BBS
@@ -77,10 +89,16 @@ job() {  # name template data
 job PLAIN PLAIN.BBS EMPTY.TXT
 for name in LONG SHORT WIDE SMALL; do job "$name" "$name.BBS" DATA.TXT; done
 job TRIV TRIV.BBS EMPTY.TXT
+job LABEL LABEL.BBS RECORDS.TXT
+printf '%s\r\n' UseDelimitedFile=TRUE RepeatTemplate=TRUE >> LABEL.TML
+job ASCII8 SMALL.BBS DATA.TXT
+job ACCENT SMALL.BBS ACCENTS.TXT
+job ACCENT8 SMALL.BBS ACCENTS.TXT
+printf 'DataEncoding=UTF8\r\n' | tee -a ASCII8.TML >> ACCENT8.TML
 export DOS_DRIVES="C=$dir" TAMLET='C:\'
 "$tamlet" TRIV < /dev/null 2>/dev/null  # writes the first TAMLET.INI
 sed -i 's/^UseActivityLog=TRUE/UseActivityLog=FALSE/' TAMLET.INI
-cat ./*.BBS DATA.TXT > /dev/null  # into the page cache
+cat ./*.BBS DATA.TXT ACCENTS.TXT RECORDS.TXT > /dev/null  # into the page cache
 
 # Each prints "NS KB" for one run. $fresh (set per comparison) removes the
 # output first; otherwise the run writes over the one before.
@@ -95,6 +113,11 @@ shape_ref() { run REF.OUT -o REF.OUT ./ref-merge "$shape_name.BBS" DATA.TXT; }
 small_tamlet() { tamlet_job SMALL; }
 small_fill_awk() { LC_ALL=C run AWK.OUT -o AWK.OUT gawk -v data=DATA.TXT -f "$here/fill.awk" SMALL.BBS; }
 small_shape_awk() { LC_ALL=C run AWK.OUT -o AWK.OUT gawk -v data=DATA.TXT -f "$here/shape.awk" SMALL.BBS; }
+label_tamlet() { tamlet_job LABEL; }
+label_ref() { run REF.OUT -o REF.OUT ./ref-merge -r LABEL.BBS RECORDS.TXT; }
+ascii_utf8() { tamlet_job ASCII8; }
+accented_utf8() { tamlet_job ACCENT8; }
+accented_cp437() { tamlet_job ACCENT; }
 trivial_tamlet() { run TRIV.OUT "$tamlet" TRIV; }
 trivial_true() { ./walltime /bin/true; }
 
@@ -162,6 +185,13 @@ compare "dense $((size_mb / 8)) MB:  gawk fill.awk / tamlet" "$pairs" small_taml
 same SMALL.OUT AWK.OUT "tamlet and fill.awk disagree"
 compare "dense $((size_mb / 8)) MB:  gawk shape.awk / tamlet" "$pairs" small_tamlet small_shape_awk ge 15
 same SMALL.OUT AWK.OUT "tamlet and shape.awk disagree"
+echo
+echo "-- RepeatTemplate and DataEncoding=UTF8, fresh outputs"
+compare "1 000 000 labels, RepeatTemplate:  tamlet / C ref -r" "$pairs" label_tamlet label_ref le 1.25
+same LABEL.OUT REF.OUT "tamlet and the C reference disagree (labels)"
+compare "dense $((size_mb / 8)) MB, UTF-8, ASCII:  UTF8 / CP437" "$pairs" ascii_utf8 small_tamlet le 1.10
+same ASCII8.OUT SMALL.OUT "UTF-8 on ASCII data changed the output"
+compare "dense $((size_mb / 8)) MB, UTF-8, accents:  UTF8 / CP437" "$pairs" accented_utf8 accented_cp437 le 1.5
 echo
 compare "trivial batch job:  tamlet / /bin/true" "$((pairs * 5))" trivial_tamlet trivial_true le 2.5
 peak_ok=$(gawk -v kb="$peak_kb" 'BEGIN { print kb < 8 * 1024 ? "ok" : "MISSED" }')

@@ -3,6 +3,7 @@
 # out of the build, and every target gets the project's warnings.
 
 option(TAMLET_WERROR "Treat compiler warnings as errors (CI)" OFF)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 # The project's warnings, per target.
 function(tamlet_warnings target)
@@ -46,6 +47,35 @@ function(tamlet_library name)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
   tamlet_warnings(${target})
+  tamlet_check_layer(${target} ${arg_DIR})
+endfunction()
+
+# After the target is built, its objects' dependency files are checked
+# against the layer order (cmake/check_layers.cmake); a broken order fails
+# the build. Targets outside src/ and tools/ (tests, benchmarks) have no layer.
+function(tamlet_check_layer target dir)
+  if(NOT dir MATCHES "^(src|tools)/")
+    return()
+  endif()
+  tamlet_layer_of(${dir}/ layer)
+  if(layer STREQUAL "")
+    message(FATAL_ERROR "${dir} has no place in the layer order: add it to cmake/layers.cmake")
+  endif()
+  set(stamp ${PROJECT_BINARY_DIR}/layers/${target}.ok)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}
+            -DOBJECT_DIR=${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir -DLAYER=${layer} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake ${PROJECT_SOURCE_DIR}/cmake/layers.cmake
+    COMMENT "Checking the layer order of ${target}"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY TAMLET_LAYER_STAMPS ${stamp})
+endfunction()
+
+# The target that runs every layer check in the default build.
+function(tamlet_layer_order_target)
+  get_property(stamps GLOBAL PROPERTY TAMLET_LAYER_STAMPS)
+  add_custom_target(layer_order ALL DEPENDS ${stamps})
 endfunction()
 
 # A program from its main file and the library it is made of. The programs
@@ -59,6 +89,7 @@ function(tamlet_program name main lib)
   add_executable(${name} ${path})
   target_link_libraries(${name} PRIVATE ${lib})
   tamlet_warnings(${name})
+  tamlet_check_layer(${name} ${dir})
   if(NOT TAMLET_SANITIZE AND NOT TAMLET_FUZZ AND NOT TAMLET_PACKAGE)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/palettes.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 #include "kit/window.h"
 
 namespace dialogs {

@@ -1,12 +1,12 @@
 #include "dialogs/message_box.h"
 
-#include "dialogs/console_box.h"
+#include "dialogs/console_message.h"
 #include "dialogs/dialog_setup.h"
 #include "dialogs/discard_key.h"
 #include "dialogs/frames.h"
 #include "dialogs/halt.h"
 #include "dialogs/line_breaking.h"
-#include "dialogs/message_window.h"
+#include "dialogs/message_box_layout.h"
 #include "kit/kit.h"
 
 namespace dialogs {
@@ -46,15 +46,16 @@ std::string Flattened(const LongText& text) {
   return s;
 }
 
-std::vector<MessageButton> LongBoxButtons(int kind) {
+std::vector<MessageButton> LongBoxButtons(LongBoxKind kind) {
   switch (kind) {
-    case kLongYesNoCancel:
+    case LongBoxKind::kYesNoCancel:
       return {{"&Yes", kit::kCmdSelect}, {"&No", kCmdNo}, {"&Cancel", kit::kCmdQuit}};
-    case kLongYesNo:
+    case LongBoxKind::kYesNo:
       return {{"&Yes", kit::kCmdSelect}, {"&No", kCmdNo}};
-    default:
-      return {{"O&k", kit::kCmdSelect}};
+    case LongBoxKind::kOk:
+      break;
   }
+  return {{"O&k", kit::kCmdSelect}};
 }
 
 }  // namespace
@@ -67,46 +68,45 @@ void OkBox(const std::string& title, const std::string& text) {
   ShortBox(title, text, {{"O&k", kit::kCmdSelect}});
 }
 
-int TwoButtonBox(const std::string& title, const std::string& text, const std::string& first,
-                 const std::string& second) {
+Answer TwoButtonBox(const std::string& title, const std::string& text, const std::string& first,
+                    const std::string& second) {
   if (!kit::HasScreen()) {
     ConsoleBox(title, text);
-    return 2;
+    return Answer::kNo;
   }
   const int command = ShortBox(title, text, {{first, kit::kCmdSelect}, {second, kit::kCmdQuit}});
-  return command == kit::kCmdSelect ? 1 : 2;
+  return command == kit::kCmdSelect ? Answer::kYes : Answer::kNo;
 }
 
-bool YesNoBox(const std::string& title, const std::string& text) {
-  return TwoButtonBox(title, text, "&Yes", "&No") != 1;
+Answer YesNoBox(const std::string& title, const std::string& text) {
+  return TwoButtonBox(title, text, "&Yes", "&No");
 }
 
-int LongMessageBox(const std::string& title, const LongText& text, const DialogPalette& palette,
-                   char alignment, int kind, bool explode, uint16_t explodeDelay, bool moveBar,
-                   bool closeBox) {
+Answer LongMessageBox(const std::string& title, const LongText& text, const LongBoxOptions& options) {
   DiscardKey();
   const MessageLines lines = BreakLongText(text, title);
   if (lines.tooMany) {
     OkBox(" Error! ", "Attempted to display too many lines.");
     RestoreScreenAndHalt(1);
   }
-  const std::vector<MessageButton> buttons = LongBoxButtons(kind);
+  const std::vector<MessageButton> buttons = LongBoxButtons(options.kind);
   if (!kit::HasScreen()) {
     ConsoleBox(title, Flattened(text));
-    return buttons.size() == 1 ? kLongYes : kLongCancel;
+    return buttons.size() == 1 ? Answer::kYes : Answer::kCancel;
   }
+  const DialogPalette& palette = *options.palette;
   kit::Dialog dialog(MessageInterior(static_cast<int>(lines.lines.size()), lines.width),
                      palette.colors);
-  InitDialog(dialog, palette, title, explode, explodeDelay, moveBar, closeBox);
-  AddMessageContent(dialog, lines, alignment == 'C', buttons);
+  InitDialog(dialog, palette, title, options.explode, options.explodeDelay, options.moveBar, options.closeBox);
+  AddMessageContent(dialog, lines, options.alignment == 'C', buttons);
   if (dialog.Status() != kit::kStatusOk) {
     OkBox(" Error! ",
           "Could not initialize dialog box!  Error=" + std::to_string(dialog.Status()));
     RestoreScreenAndHalt(1);
   }
   const int command = RunMessageDialog(dialog, buttons);
-  if (command == kit::kCmdSelect) return kLongYes;
-  return command == kCmdNo ? kLongNo : kLongCancel;
+  if (command == kit::kCmdSelect) return Answer::kYes;
+  return command == kCmdNo ? Answer::kNo : Answer::kCancel;
 }
 
 }  // namespace dialogs

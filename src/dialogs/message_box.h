@@ -9,27 +9,39 @@
 
 namespace dialogs {
 
+// What a box was answered with.
+enum class Answer {
+  kYes,     // "&Yes", "O&k", or the first of two buttons
+  kNo,      // "&No", or the second of two buttons
+  kCancel,  // "&Cancel", Esc, the close box or an error of a long box
+};
+
 // Up to four lines of 63 (252 characters) and an "O&k" button.
 void OkBox(const std::string& title, const std::string& text);
 
-// 1 = first button, 2 = second button or any cancel.
-[[nodiscard]] int TwoButtonBox(const std::string& title, const std::string& text,
-                 const std::string& first, const std::string& second);
+// kYes for the first button, kNo for the second or any cancel.
+[[nodiscard]] Answer TwoButtonBox(const std::string& title, const std::string& text,
+                                  const std::string& first, const std::string& second);
 
-// True when the answer was not Yes.
-[[nodiscard]] bool YesNoBox(const std::string& title, const std::string& text);
+// A "&Yes" and "&No" box: kYes only when the answer was Yes.
+[[nodiscard]] Answer YesNoBox(const std::string& title, const std::string& text);
 
-// Kinds of LongMessageBox; any other value is an Ok box.
-enum LongBoxKind : int { kLongOk = 1, kLongYesNo = 2, kLongYesNoCancel = 3 };
-// Results of LongMessageBox.
-enum LongBoxResult : int { kLongYes = 1, kLongNo = 2, kLongCancel = 3 };
+// The buttons of a long box.
+enum class LongBoxKind { kOk, kYesNo, kYesNoCancel };
+
+struct LongBoxOptions {
+  const DialogPalette* palette = &GreyPalette;
+  char alignment = 'C';  // 'C' centres every line; any other character starts them at column 3
+  LongBoxKind kind = LongBoxKind::kOk;
+  bool explode = false;
+  uint16_t explodeDelay = 0;  // milliseconds per step
+  bool moveBar = false;
+  bool closeBox = true;
+};
 
 // Up to 17 lines of `text` (more is fatal: " Error! " "Attempted to display
-// too many lines." and exit code 1). Alignment 'C' centres every line, any
-// other character starts them at column 3. Answers 1 = "&Yes" or "O&k",
-// 2 = "&No", 3 = "&Cancel", Esc, the close box or an error.
-[[nodiscard]] int LongMessageBox(const std::string& title, const LongText& text, const DialogPalette& palette,
-                   char alignment, int kind, bool explode, uint16_t explodeDelay, bool moveBar,
-                   bool closeBox);
+// too many lines." and exit code 1).
+[[nodiscard]] Answer LongMessageBox(const std::string& title, const LongText& text,
+                                    const LongBoxOptions& options);
 
 }  // namespace dialogs

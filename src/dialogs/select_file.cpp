@@ -6,7 +6,7 @@
 #include "dialogs/message_box.h"
 #include "dos/file_exists.h"
 #include "dos/path.h"
-#include "kit/file_dialog.h"
+#include "kit/file_list_dialog.h"
 #include "kit/kit.h"
 
 namespace dialogs {

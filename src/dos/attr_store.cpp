@@ -14,6 +14,7 @@
 
 #include "dos/attributes.h"
 #include "dos/errors.h"
+#include "dos/layer_state.h"
 #include "dos/names.h"
 
 namespace dos {
@@ -22,8 +23,6 @@ namespace {
 
 constexpr const char* kXattrName = "user.DOSATTRIB";
 constexpr uint8_t kStoredBits = kAttrHidden | kAttrSystem | kAttrArchive;
-
-bool xattrsOn = true;
 
 // getxattrat(2), Linux 6.13 and later; the C library may not offer it yet.
 // Its number is the one of the table most architectures share.
@@ -36,7 +35,10 @@ constexpr long kGetxattrat = 464;
 constexpr long kGetxattrat = -1;
 #endif
 // Off once the kernel lacks it or a filter refuses it; the path form answers then.
-bool getxattratOn = kGetxattrat >= 0;
+bool GetxattratOn() {
+  const LayerState& layer = Layer();
+  return kGetxattrat >= 0 && layer.hooks.xattrsAt && !layer.attributes.getxattratRefused;
+}
 
 // Where an entry is: `name` relative to `dirFd` (AT_FDCWD: `name` is the
 // whole path), and the whole path made only when it is needed.
@@ -50,15 +52,7 @@ struct EntryAt {
 using InodeKey = std::pair<dev_t, ino_t>;
 using BirthTime = std::pair<int64_t, uint32_t>;  // {0, 0} where the file system keeps none
 
-struct KeptBits {
-  BirthTime born;  // tells a reused inode from the file the bits were kept for
-  uint8_t bits;
-};
-
-std::map<InodeKey, KeptBits>& Fallback() {
-  static std::map<InodeKey, KeptBits> kept;
-  return kept;
-}
+std::map<InodeKey, KeptBits>& Fallback() { return Layer().attributes.kept; }
 
 InodeKey KeyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 
@@ -84,7 +78,7 @@ bool FindKept(const EntryAt& entry, const struct stat& st, uint8_t* bits) {
 uint8_t DefaultBits(const struct stat& st) { return S_ISDIR(st.st_mode) ? 0 : kAttrArchive; }
 
 ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
-  if (entry.dirFd != AT_FDCWD && getxattratOn) {
+  if (entry.dirFd != AT_FDCWD && GetxattratOn()) {
     struct {
       uint64_t value;
       uint32_t size;
@@ -92,7 +86,7 @@ ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
     } args{reinterpret_cast<uintptr_t>(value), static_cast<uint32_t>(size), 0};
     const long length = syscall(kGetxattrat, entry.dirFd, entry.name.c_str(), 0, kXattrName, &args, sizeof args);
     if (length >= 0 || (errno != ENOSYS && errno != EPERM)) return length;
-    getxattratOn = false;
+    Layer().attributes.getxattratRefused = true;
   }
   return getxattr(entry.Path().c_str(), kXattrName, value, size);
 }
@@ -100,10 +94,10 @@ ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
 // Most host files carry no attribute, and a question without a buffer
 // spares the kernel making one; the file after one that carried it is read
 // at once, as its neighbours made by this layer carry it too.
-bool lastCarried = false;
 
 bool ReadXattr(const EntryAt& entry, uint8_t* bits) {
   char text[64];
+  bool& lastCarried = Layer().attributes.lastCarried;
   if (!lastCarried && GetXattr(entry, nullptr, 0) <= 0) return false;
   const ssize_t length = GetXattr(entry, text, sizeof text - 1);
   lastCarried = length > 0;
@@ -138,7 +132,7 @@ uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& n
   if (S_ISDIR(st.st_mode)) attr |= kAttrDirectory;
   if ((st.st_mode & S_IWUSR) == 0) attr |= kAttrReadOnly;
   uint8_t bits = DefaultBits(st);
-  if (!FindKept(entry, st, &bits) && xattrsOn) ReadXattr(entry, &bits);
+  if (!FindKept(entry, st, &bits) && Layer().hooks.xattrs) ReadXattr(entry, &bits);
   return attr | bits;
 }
 
@@ -148,7 +142,7 @@ uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {
 
 int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr) {
   const uint8_t bits = attr & kStoredBits;
-  if (xattrsOn) {
+  if (Layer().hooks.xattrs) {
     // The whole byte, as other DOS tools on the host write it.
     const uint8_t whole = (attr & (kStoredBits | kAttrReadOnly)) | (S_ISDIR(st.st_mode) ? kAttrDirectory : 0);
     const int err = WriteXattr(hostPath, st, whole);
@@ -169,8 +163,6 @@ int UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t cu
 
 void ForgetDosBits(const struct stat& st) { Fallback().erase(KeyOf(st)); }
 
-void UseXattrs(bool on) { xattrsOn = on; }
 
-void UseXattrsAt(bool on) { getxattratOn = on && kGetxattrat >= 0; }
 
 }  // namespace dos

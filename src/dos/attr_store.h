@@ -30,10 +30,4 @@ uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& n
 // new file on a reused inode starts clean.
 void ForgetDosBits(const struct stat& st);
 
-// Tests turn the extended attributes off to exercise the per-inode store,
-// and the directory-relative read off to exercise the path form that
-// kernels without getxattrat(2) get.
-void UseXattrs(bool on);
-void UseXattrsAt(bool on);
-
 }  // namespace dos

@@ -13,6 +13,7 @@
 #include "dos/cp437.h"
 #include "dos/devices.h"
 #include "dos/dir_watch.h"
+#include "dos/layer_state.h"
 #include "dos/names.h"
 #include "dos/path.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr uint64_t kDigitRange = 60466176;  // 36^5: five digits of 0-9 and A-Z
 constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// kPlain: a valid 8.3 host name (or a dot name); kActive: its ~1 and ~2 are
+// claimed (every other name, and a plain name while a case twin shares it).
 enum : uint8_t { kPlain = 1, kGone = 2, kActive = 4, kDot = 8 };
 
 // Every bit of the result depends on every bit of `x`, so that no slice of
@@ -180,10 +183,7 @@ long long StampTick(const struct timespec& mtime) {
   return tick < 1000000 ? 1000000 : tick;
 }
 
-std::unordered_map<std::string, DirectoryIndex>& Indexes() {
-  static std::unordered_map<std::string, DirectoryIndex> indexes;
-  return indexes;
-}
+std::unordered_map<std::string, DirectoryIndex>& Indexes() { return Layer().indexes; }
 
 std::string BaseName(const std::string& hostPath) {
   const size_t slash = hostPath.rfind('/');

@@ -8,28 +8,30 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dos/layer_state.h"
+
 namespace dos {
 
 namespace {
 
 constexpr uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 constexpr uint32_t kDirectoryGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
-constexpr int kMostWatches = 1024;  // a share of the user's limit, which every process draws on
-
-int watches = 0;
-bool allowed = true;
+constexpr size_t kMostWatches = 1024;  // a share of the user's limit, which every process draws on
 
 int Descriptor() {
-  static const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  int& fd = Layer().watchDescriptor;
+  if (fd == -2) fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   return fd;
 }
 
 }  // namespace
 
 int WatchDirectory(const char* hostDir) {
-  if (!allowed || Descriptor() < 0 || watches >= kMostWatches) return -1;
+  std::unordered_set<int>& watches = Layer().watches;
+  if (!Layer().hooks.directoryWatches || Descriptor() < 0 || watches.size() >= kMostWatches) return -1;
+  // A directory watched already answers the watch it has.
   const int watch = inotify_add_watch(Descriptor(), hostDir, kEntryChanges | kDirectoryGone | IN_ONLYDIR);
-  if (watch >= 0) ++watches;
+  if (watch >= 0) watches.insert(watch);
   return watch;
 }
 
@@ -38,10 +40,8 @@ void Unwatch(int watch) {
   if (watch >= 0 && Descriptor() >= 0) (void)inotify_rm_watch(Descriptor(), watch);
 }
 
-void AllowDirectoryWatches(bool allow) { allowed = allow; }
-
 void TakeWatchedChanges(const std::function<void(int watch, std::string_view name, WatchedChange change)>& changed) {
-  if (Descriptor() < 0 || watches == 0) return;
+  if (Descriptor() < 0 || Layer().watches.empty()) return;
   alignas(inotify_event) char buffer[16384];
   for (;;) {
     const ssize_t got = read(Descriptor(), buffer, sizeof buffer);
@@ -55,7 +55,7 @@ void TakeWatchedChanges(const std::function<void(int watch, std::string_view nam
       if ((event.mask & IN_Q_OVERFLOW) != 0) {
         changed(-1, {}, WatchedChange::kLost);
       } else if ((event.mask & kDirectoryGone) != 0) {
-        if ((event.mask & IN_IGNORED) != 0) --watches;  // the kernel has dropped it
+        if ((event.mask & IN_IGNORED) != 0) Layer().watches.erase(event.wd);  // the kernel has dropped it
         changed(event.wd, {}, WatchedChange::kLost);
       } else if ((event.mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
         changed(event.wd, name, WatchedChange::kAdded);

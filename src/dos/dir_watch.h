@@ -14,8 +14,6 @@ enum class WatchedChange { kAdded, kRemoved, kLost };
 // where the host has none to give (the index then proves nothing by it).
 int WatchDirectory(const char* hostDir);
 void Unwatch(int watch);
-// Tests: false makes every new watch fail, as on a host that has none.
-void AllowDirectoryWatches(bool allow);
 
 // Calls `changed` for every change reported since the last call, in order:
 // an entry added or removed (its name), or kLost when what a watch saw is

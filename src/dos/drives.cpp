@@ -13,6 +13,7 @@
 
 #include "dos/cp437.h"
 #include "dos/errors.h"
+#include "dos/layer_state.h"
 #include "dos/names.h"
 #include "dos/path.h"
 
@@ -20,19 +21,9 @@ namespace dos {
 
 namespace {
 
-struct DriveState {
-  bool ready = false;
-  std::vector<Drive> drives;            // sorted by letter
-  std::map<char, std::string> current;  // per drive: "C:\WORK" or "C:\"
-  char currentDrive = 'C';
-};
+DriveTable& State() { return Layer().drives; }
 
-DriveState& State() {
-  static DriveState state;
-  return state;
-}
-
-DriveState& ReadyState() {
+DriveTable& ReadyState() {
   if (!State().ready) InitDrives();
   return State();
 }
@@ -121,8 +112,8 @@ bool ParseDriveMap(const std::string& value, std::vector<Drive>* drives, std::st
 }
 
 void InitDrives() {
-  DriveState& state = State();
-  state = DriveState{};
+  DriveTable& state = State();
+  state = DriveTable{};
   const char* value = std::getenv("DOS_DRIVES");
   std::string error;
   if (!ParseDriveMap(value != nullptr ? value : "", &state.drives, &error)) {
@@ -155,7 +146,7 @@ const Drive* FindDrive(char letter) {
 char CurrentDrive() { return ReadyState().currentDrive; }
 
 std::string CurrentDirectory(char drive) {
-  DriveState& state = ReadyState();
+  DriveTable& state = ReadyState();
   const char letter = drive == 0 ? state.currentDrive : UpperLetter(drive);
   auto it = state.current.find(letter);
   return it != state.current.end() ? it->second : std::string();
@@ -165,7 +156,7 @@ int ChangeDrive(char letter) {
   const Drive* drive = FindDrive(letter);
   if (drive == nullptr) return kInvalidDrive;
   if (chdir(drive->hostRoot.c_str()) != 0) return kDriveNotReady;
-  DriveState& state = ReadyState();
+  DriveTable& state = ReadyState();
   state.currentDrive = drive->letter;
   const HostPath dir = ToHost(state.current[drive->letter]);
   if (dir.error != kOk || !dir.exists || chdir(dir.host.c_str()) != 0) {
@@ -202,7 +193,7 @@ int ChangeDirectory(const std::string& dosPath) {
   const Drive* drive = nullptr;
   HostPath dir;
   if (int error = FindDirectory(dosPath, &drive, &dir); error != kOk) return error;
-  DriveState& state = ReadyState();
+  DriveTable& state = ReadyState();
   if (drive->letter == state.currentDrive && chdir(dir.host.c_str()) != 0) {
     return errno == ENOENT ? kPathNotFound : ErrorFromErrno(errno);
   }

@@ -6,24 +6,16 @@
 #include <cerrno>
 
 #include "dos/errors.h"
+#include "dos/layer_state.h"
 #include "dos/located_file.h"
 #include "dos/names.h"
 #include "dos/path.h"
 
 namespace dos {
 
-namespace {
-long long writesLeft = -1;
-bool failOnce = false;
-void (*lookupWatch)(const std::string& fullName) = nullptr;
-long long readsLeft = -1;
-}  // namespace
-
-void WatchLookups(void (*watch)(const std::string& fullName)) { lookupWatch = watch; }
-
 int LocateHost(const std::string& dosName, HostFile* file) {
   const HostPath path = ToHost(dosName);
-  if (lookupWatch != nullptr) lookupWatch(FullPath(dosName));
+  if (const auto watch = Layer().hooks.lookupWatch) watch(FullPath(dosName));
   if (path.error == kFileNotFound) file->shared = path.shared;
   if (path.error == kDriveNotReady || path.error == kFileNotFound) return path.error;
   if (path.error != kOk) return kPathNotFound;
@@ -62,11 +54,12 @@ bool IsCreatableName(const std::string& dosName) {
 
 int WriteAll(int fd, const void* data, size_t size) {
   const char* bytes = static_cast<const char*>(data);
+  long long& writesLeft = Layer().hooks.writesLeft;
   while (size > 0) {
     size_t chunk = size;
     if (writesLeft >= 0) {
       if (writesLeft == 0) {
-        if (failOnce) writesLeft = -1;
+        if (Layer().hooks.failOnce) writesLeft = -1;
         return ENOSPC;
       }
       chunk = std::min<size_t>(chunk, static_cast<size_t>(writesLeft));
@@ -85,6 +78,7 @@ int WriteAll(int fd, const void* data, size_t size) {
 }
 
 ssize_t ReadSome(int fd, void* data, size_t size) {
+  long long& readsLeft = Layer().hooks.readsLeft;
   if (readsLeft >= 0) {
     if (readsLeft == 0 && size > 0) {
       errno = EIO;
@@ -96,11 +90,5 @@ ssize_t ReadSome(int fd, void* data, size_t size) {
   if (done > 0 && readsLeft >= 0) readsLeft -= done;
   return done;
 }
-
-void FailWritesAfter(long long bytes, bool once) {
-  writesLeft = bytes;
-  failOnce = once;
-}
-void FailReadsAfter(long long bytes) { readsLeft = bytes; }
 
 }  // namespace dos

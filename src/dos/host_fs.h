@@ -39,14 +39,5 @@ bool IsCreatableName(const std::string& dosName);
 // Reads at most `size` bytes: the count read, or -1 with errno set.
 [[nodiscard]] ssize_t ReadSome(int fd, void* data, size_t size);
 
-// Tests: `watch` is called with the full DOS name of every name the layer
-// has just looked up on the host (nullptr: none).
-void WatchLookups(void (*watch)(const std::string& fullName));
-// Tests: every host write fails with ENOSPC once `bytes` more bytes were
-// written (-1 = never); with `once`, only the first that reaches the limit
-// fails and the writes after it go through (a disk that had a moment's trouble).
-void FailWritesAfter(long long bytes, bool once = false);
-// Tests: every host read fails with EIO once `bytes` more bytes were read (-1 = never).
-void FailReadsAfter(long long bytes);
 
 }  // namespace dos

@@ -8,6 +8,7 @@
 #include "dos/dir_index.h"
 #include "dos/drives.h"
 #include "dos/errors.h"
+#include "dos/layer_state.h"
 #include "dos/names.h"
 #include "dos/path.h"
 
@@ -77,20 +78,7 @@ Match FindHostEntry(const std::string& hostDir, const struct stat* dirStat, cons
   return Match::kFound;
 }
 
-// A directory resolved before, and what its resolution rested on: the
-// directory itself (device and inode) and the listings that named a
-// component on the way (their modification times).
-struct ResolvedDirectory {
-  std::string host;
-  dev_t dev = 0;
-  ino_t ino = 0;
-  std::vector<std::pair<std::string, struct timespec>> listings;
-};
-
-std::unordered_map<std::string, ResolvedDirectory>& Resolved() {
-  static std::unordered_map<std::string, ResolvedDirectory> resolved;
-  return resolved;
-}
+std::unordered_map<std::string, ResolvedDirectory>& Resolved() { return Layer().resolved; }
 
 bool StillValid(const ResolvedDirectory& dir, struct stat* dirStat) {
   if (stat(dir.host.c_str(), dirStat) != 0 || dirStat->st_dev != dir.dev || dirStat->st_ino != dir.ino) return false;

@@ -4,18 +4,12 @@
 
 #include "dos/errors.h"
 #include "dos/file.h"
+#include "helpfile/help_layout.h"
+#include "helpfile/help_pack.h"
 
 namespace helpfile {
 
 namespace {
-
-uint16_t Word(const std::string& b, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
-
-uint32_t Long(const std::string& b, size_t at) {
-  return static_cast<uint32_t>(Word(b, at)) | static_cast<uint32_t>(Word(b, at + 2)) << 16;
-}
 
 // Walks the text codes and builds the layout: one pass, no look-back.
 class TextLayout {
@@ -107,7 +101,7 @@ HelpTopic ParseHelpText(const std::string& text, bool scrolling) {
         break;
       case kHelpXref:
         if (text.size() - i < 3) return layout.Finish();  // target cut off
-        layout.Xref(Word(text, i + 1));
+        layout.Xref(HelpWord(text, i + 1));
         i += 2;
         break;
       case kHelpXrefColor:
@@ -124,31 +118,6 @@ HelpTopic ParseHelpText(const std::string& text, bool scrolling) {
     }
   }
   return layout.Finish();
-}
-
-std::string UnpackHelpText(const std::string& packed, const std::array<uint8_t, 16>& table,
-                           size_t limit) {
-  std::string out;
-  int literalNibbles = -1;  // -1: not in a literal; else nibbles of it read so far
-  uint8_t literal = 0;
-  for (char byte : packed) {
-    for (int shift = 0; shift <= 4; shift += 4) {
-      if (out.size() >= limit) return out;
-      uint8_t code = (static_cast<uint8_t>(byte) >> shift) & 0x0F;
-      if (literalNibbles == 0) {
-        literal = code;
-        literalNibbles = 1;
-      } else if (literalNibbles == 1) {
-        out += static_cast<char>(literal | code << 4);
-        literalNibbles = -1;
-      } else if (code == 15) {
-        literalNibbles = 0;
-      } else {
-        out += static_cast<char>(table[code]);
-      }
-    }
-  }
-  return out;
 }
 
 int HelpFile::Open(const std::string& dosName) { return Open(dos::Locate(dosName)); }
@@ -173,19 +142,19 @@ int HelpFile::Open(const dos::LocatedFile& located) {
 int HelpFile::OpenBytes(std::string bytes) {
   *this = HelpFile{};
   if (bytes.size() < kHelpHeaderSize) return dos::kDiskReadError;
-  if (bytes.compare(0, 4, "OPH1") != 0) return kHelpBadIdentifier;
+  if (bytes.compare(0, kHelpIdentifier.size(), kHelpIdentifier) != 0) return kHelpBadIdentifier;
 
   HelpHeader h;
-  h.highestTopic = Word(bytes, 4);
-  h.largestTopicSize = Word(bytes, 6);
-  h.indexEntries = Word(bytes, 8);
-  h.nameBlockSize = Word(bytes, 10);
-  h.reserved = static_cast<uint8_t>(bytes[12]);
-  h.nameWidth = static_cast<uint8_t>(bytes[13]);
-  h.preferredWidth = static_cast<uint8_t>(bytes[14]);
-  h.scrolling = bytes[15] != 0;
-  h.longestLine = Word(bytes, 16);
-  std::memcpy(h.packingTable.data(), bytes.data() + 18, 16);
+  h.highestTopic = HelpWord(bytes, kHelpHighestTopicAt);
+  h.largestTopicSize = HelpWord(bytes, kHelpLargestTopicAt);
+  h.indexEntries = HelpWord(bytes, kHelpIndexEntriesAt);
+  h.nameBlockSize = HelpWord(bytes, kHelpNameBlockSizeAt);
+  h.reserved = static_cast<uint8_t>(bytes[kHelpReservedAt]);
+  h.nameWidth = static_cast<uint8_t>(bytes[kHelpNameWidthAt]);
+  h.preferredWidth = static_cast<uint8_t>(bytes[kHelpPreferredWidthAt]);
+  h.scrolling = bytes[kHelpScrollingAt] != 0;
+  h.longestLine = HelpWord(bytes, kHelpLongestLineAt);
+  std::memcpy(h.packingTable.data(), bytes.data() + kHelpPackingTableAt, h.packingTable.size());
   if (h.largestTopicSize > kHelpMaxTopicBuffer) return kHelpNoMemory;
 
   // 64-bit sums: no 16-bit count can wrap them.
@@ -194,19 +163,19 @@ int HelpFile::OpenBytes(std::string bytes) {
   uint64_t nameBlockAt = nameOffsetsAt + 2 * topics;
   uint64_t indexAt = nameBlockAt + h.nameBlockSize;
   uint64_t tableAt = indexAt + 2ull * h.indexEntries;
-  if (tableAt + 6 * topics > bytes.size()) return dos::kDiskReadError;
+  if (tableAt + kHelpTopicEntrySize * topics > bytes.size()) return dos::kDiskReadError;
 
   header_ = h;
   nameOffsetsAt_ = static_cast<size_t>(nameOffsetsAt);
   nameBlockAt_ = static_cast<size_t>(nameBlockAt);
   topics_.reserve(h.highestTopic);
   for (size_t i = 0; i < h.highestTopic; ++i) {
-    size_t at = static_cast<size_t>(tableAt) + 6 * i;
-    topics_.push_back({Long(bytes, at), Word(bytes, at + 4)});
+    size_t at = static_cast<size_t>(tableAt) + kHelpTopicEntrySize * i;
+    topics_.push_back({HelpLong(bytes, at), HelpWord(bytes, at + 4)});
   }
   bytes_ = std::move(bytes);
   for (size_t i = 0; i < h.indexEntries; ++i) {
-    uint16_t topic = Word(bytes_, static_cast<size_t>(indexAt) + 2 * i);
+    uint16_t topic = HelpWord(bytes_, static_cast<size_t>(indexAt) + 2 * i);
     if (HasTopic(topic)) index_.push_back(topic);
   }
   return kHelpOk;
@@ -215,22 +184,20 @@ int HelpFile::OpenBytes(std::string bytes) {
 const HelpFile::TopicEntry* HelpFile::Entry(uint16_t topic) const {
   if (topic == 0 || topic > topics_.size()) return nullptr;
   const TopicEntry& entry = topics_[topic - 1];
-  return entry.offset == 0xFFFFFFFFu ? nullptr : &entry;
+  return entry.offset == kHelpAbsentTopic ? nullptr : &entry;
 }
 
 bool HelpFile::HasTopic(uint16_t topic) const { return Entry(topic) != nullptr; }
 
 std::string HelpFile::TopicName(uint16_t topic) const {
   if (topic == 0 || topic > header_.highestTopic) return "";
-  size_t offset = Word(bytes_, nameOffsetsAt_ + 2 * (topic - 1));
+  size_t offset = HelpWord(bytes_, nameOffsetsAt_ + 2 * (topic - 1));
   size_t block = header_.nameBlockSize;
-  if (offset == 0xFFFF || offset >= block) return "";
+  if (offset == kHelpNoName || offset >= block) return "";
   const char* at = bytes_.data() + nameBlockAt_ + offset;
-  size_t length = static_cast<uint8_t>(~at[0]) & 0x7F;
+  size_t length = HelpNameLength(at[0]);
   if (offset + 1 + length > block) return "";
-  std::string name(at + 1, length);
-  for (char& c : name) c = static_cast<char>(~c);
-  return name;
+  return DecodeHelpName(std::string_view(at + 1, length));
 }
 
 int HelpFile::UnpackTopic(uint16_t topic, std::string* text) const {

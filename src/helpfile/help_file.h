@@ -25,7 +25,6 @@ inline constexpr uint32_t kHelpMaxTopicBuffer = 65520;
 // Files above this size are refused as too big for memory.
 inline constexpr uint64_t kHelpMaxFileSize = 64ull << 20;
 
-inline constexpr size_t kHelpHeaderSize = 34;
 inline constexpr size_t kHelpMaxSelectable = 50;  // selectable cross-references per topic
 inline constexpr size_t kHelpMaxPages = 20;       // pages of one plain topic
 
@@ -88,12 +87,6 @@ struct HelpTopic {
 
 // Lays out unpacked topic text (codes above) into pages, lines and runs.
 HelpTopic ParseHelpText(const std::string& text, bool scrolling);
-
-// Unpacks nibble-coded text: codes 0-14 stand for table[code], 15 and two
-// more nibbles (low, high) for a literal byte. Stops when `packed` is used up
-// or `limit` bytes are made.
-std::string UnpackHelpText(const std::string& packed, const std::array<uint8_t, 16>& table,
-                           size_t limit);
 
 class HelpFile {
  public:

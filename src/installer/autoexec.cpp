@@ -57,19 +57,19 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
 
   screen.ShowInformation("A SET statement must be placed in your AUTOEXEC.BAT file in order for " +
                          row.DisplayName + " to run correctly.");
-  const int answer = InstallLongBox(
+  const dialogs::Answer answer = InstallLongBox(
       " Information ",
       "The following statement must be added to your \rC:\\AUTOEXEC.BAT file:\r\r" + setLine +
           "\r\rDo you want me to make this change?",
-      'L', dialogs::kLongYesNo);
-  if (answer != dialogs::kLongYes) return;
+      'L', dialogs::LongBoxKind::kYesNo);
+  if (answer != dialogs::Answer::kYes) return;
 
   if (!dos::FileExists(kAutoexecName)) {
     InstallLongBox(" Information ",
                    "The file C:\\AUTOEXEC.BAT could not be found.  You will have to modify your "
                    "AUTOEXEC.BAT file manually.  Add the following line to your AUTOEXEC.BAT "
                    "file:\r\r" + setLine,
-                   'L', dialogs::kLongOk);
+                   'L', dialogs::LongBoxKind::kOk);
     return;
   }
 
@@ -85,7 +85,7 @@ void UpdateAutoexec(const InstallState& state, StartScreen& screen) {
                    "The file C:\\AUTOEXEC.BAT could not be saved as C:\\AUTOEXEC.OLD, so it has "
                    "not been changed.  Add the following line to your AUTOEXEC.BAT file "
                    "yourself:\r\r" + setLine,
-                   'L', dialogs::kLongOk);
+                   'L', dialogs::LongBoxKind::kOk);
     return;
   }
 

@@ -43,7 +43,7 @@ void CopyAndShow(ProgressWindow& progress, const std::string& name, const std::s
 bool ReplaceSettingsFile(const InstallState& state, const std::string& destination) {
   const std::string text = "Overwrite existing " + state.SettingsFileName + " file?  " +
                            (state.RecommendReplace ? "(We recommend Yes.)" : "(We recommend No.)");
-  if (InstallLongBox(" Warning! ", text, 'C', dialogs::kLongYesNo) != dialogs::kLongYes) {
+  if (InstallLongBox(" Warning! ", text, 'C', dialogs::LongBoxKind::kYesNo) != dialogs::Answer::kYes) {
     return false;
   }
   (void)dos::SetAttributes(destination, 0);

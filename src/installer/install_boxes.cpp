@@ -8,12 +8,14 @@
 
 namespace installer {
 
-int InstallLongBox(const std::string& title, const std::string& text, char alignment, int kind) {
+dialogs::Answer InstallLongBox(const std::string& title, const std::string& text, char alignment,
+                               dialogs::LongBoxKind kind) {
   auto buffer = std::make_unique<dialogs::LongText>();
   dialogs::LongTextFill(*buffer, 0, ' ');
   dialogs::LongTextAppend(*buffer, text);
-  return dialogs::LongMessageBox(title, *buffer, dialogs::GreyPalette, alignment, kind, true,
-                                 kInstallExplodeDelay, false, true);
+  return dialogs::LongMessageBox(title, *buffer,
+                                 {.alignment = alignment, .kind = kind, .explode = true,
+                                  .explodeDelay = kInstallExplodeDelay});
 }
 
 }  // namespace installer

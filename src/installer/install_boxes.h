@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/message_box.h"
+
 namespace installer {
 
 constexpr uint16_t kInstallExplodeDelay = 5;
 
-// `text` may hold carriage returns between lines. Answers as LongMessageBox.
-int InstallLongBox(const std::string& title, const std::string& text, char alignment, int kind);
+// `text` may hold carriage returns between lines. Answers as LongMessageBox
+// (an Ok box's answer tells nothing, so it may go unlooked at).
+dialogs::Answer InstallLongBox(const std::string& title, const std::string& text, char alignment,
+                                             dialogs::LongBoxKind kind);
 
 }  // namespace installer

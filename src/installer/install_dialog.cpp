@@ -74,7 +74,7 @@ bool InstallDialog::Validate() {
   if (!dos::IsValidDirectory(state_.DestinationPath)) {
     if (dialogs::TwoButtonBox(" Warning! ",
                               "The directory you specified does not exist.  Create it?", "&Yes",
-                              "&No") != 1) {
+                              "&No") != dialogs::Answer::kYes) {
       return false;
     }
     // Said once here: every file's copy would fail on its own otherwise.

@@ -3,7 +3,7 @@
 #include "installer/install_state.h"
 #include "installer/start_screen.h"
 #include "kit/dialog_controls.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 namespace installer {
 

@@ -64,7 +64,7 @@ size_t InstallCollection(const InstallState& state, StartScreen& screen, Progres
   MakeCurrent(state.DestinationPath);
   screen.ShowInformation("The installation of the program is complete.");
   InstallLongBox(" Information ", "Installation is complete.  Select OK to exit.", 'C',
-                 dialogs::kLongOk);
+                 dialogs::LongBoxKind::kOk);
   return tally.failed;
 }
 

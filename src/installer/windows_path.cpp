@@ -5,8 +5,8 @@
 #include "dialogs/palettes.h"
 #include "dos/file_exists.h"
 #include "installer/install_boxes.h"
-#include "kit/dialog.h"
 #include "kit/dialog_controls.h"
+#include "kit/modal_dialog.h"
 
 namespace installer {
 

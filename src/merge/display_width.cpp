@@ -3,79 +3,119 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace merge {
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Below U+0300 no two characters join into one cluster but CR LF, which
+// ASCII text counts as two anyway (see Next); their widths come from a table.
+constexpr utf8proc_int32_t kFirstJoining = 0x300;
+
+const std::array<uint8_t, kFirstJoining>& LowWidths() {
+  static const std::array<uint8_t, kFirstJoining> widths = [] {
+    std::array<uint8_t, kFirstJoining> w{};
+    for (utf8proc_int32_t c = 0; c < kFirstJoining; ++c) {
+      w[static_cast<size_t>(c)] = c < 0x80 ? 1 : static_cast<uint8_t>(std::max(0, utf8proc_charwidth(c)));
+    }
+    return w;
+  }();
+  return widths;
 }
 
-// Walks the text one grapheme cluster at a time.
-class Clusters {
- public:
-  explicit Clusters(std::string_view text) : text_(text) { Decode(); }
+// The number of ASCII bytes at the start of [p, p + n), eight at a time.
+size_t AsciiPrefix(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if (const uint64_t high = word & 0x8080808080808080ull; high != 0) {
+      return i + static_cast<size_t>(__builtin_ctzll(high)) / 8;  // the lowest address is the lowest byte
+    }
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
+}
 
-  // The next cluster's size in bytes and its width; false at the end.
-  bool Next(size_t* bytes, size_t* columns) {
-    if (at_ >= text_.size()) return false;
-    const size_t begin = at_;
-    size_t width = Width();
-    // A character joins the cluster until the rules break it off; a byte
-    // that is not UTF-8 stands alone.
-    const bool joins = codePoint_ >= 0;
-    utf8proc_int32_t prev = codePoint_;
+// Of the ASCII bytes at text[i], those that are clusters of one column
+// each: all but the last when something follows it, which may join it (a
+// combining mark).
+size_t AsciiColumns(std::string_view text, size_t i) {
+  const size_t run = AsciiPrefix(text.data() + i, text.size() - i);
+  return run > 0 && i + run < text.size() ? run - 1 : run;
+}
+
+// The character at text[i]: its code point (-1 for a byte that is not
+// UTF-8) and its length in bytes.
+utf8proc_int32_t Decode(std::string_view text, size_t i, size_t* length) {
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i);
+  *length = 1;
+  if (*p < 0x80) return *p;
+  utf8proc_int32_t codePoint = -1;
+  const utf8proc_ssize_t n = utf8proc_iterate(p, static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
+  if (n <= 0) return -1;
+  *length = static_cast<size_t>(n);
+  return codePoint;
+}
+
+size_t Width(utf8proc_int32_t codePoint, const uint8_t* lowWidths) {
+  if (codePoint < 0) return 1;  // a byte that is not UTF-8
+  if (codePoint < kFirstJoining) return lowWidths[codePoint];  // ASCII: 1, its controls too
+  const int width = utf8proc_charwidth(codePoint);
+  return width > 0 ? static_cast<size_t>(width) : 0;
+}
+
+// The cluster that starts at text[i], by the rules: a character joins it
+// until they break it off; a byte that is not UTF-8 stands alone. Two
+// characters below U+0300 never join (CR LF would be the one pair), so
+// ASCII text measures as its bytes, the way the fast paths count it.
+void ClusterSlowly(std::string_view text, size_t i, const uint8_t* lowWidths, size_t* bytes, size_t* columns) {
+  const size_t begin = i;
+  size_t length;
+  utf8proc_int32_t prev = Decode(text, i, &length);
+  size_t width = Width(prev, lowWidths);
+  i += length;
+  if (prev >= 0) {
     utf8proc_int32_t state = 0;
-    Advance();
-    // Two ASCII characters never join (CR LF would be the one pair), so
-    // ASCII text measures as its bytes, the way the fast path counts it.
-    while (joins && at_ < text_.size() && codePoint_ >= 0 && (prev >= 0x80 || codePoint_ >= 0x80) &&
-           !utf8proc_grapheme_break_stateful(prev, codePoint_, &state)) {
-      width += Width();
-      prev = codePoint_;
-      Advance();
-    }
-    *bytes = at_ - begin;
-    *columns = width;
-    return true;
-  }
-
- private:
-  void Advance() {
-    at_ += length_;
-    Decode();
-  }
-
-  // The character at at_: its code point (-1 for a byte that is not UTF-8)
-  // and its length in bytes.
-  void Decode() {
-    if (at_ >= text_.size()) return;
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text_.data() + at_);
-    length_ = 1;
-    if (*p < 0x80) {
-      codePoint_ = *p;
-      return;
-    }
-    const utf8proc_ssize_t n = utf8proc_iterate(p, static_cast<utf8proc_ssize_t>(text_.size() - at_), &codePoint_);
-    if (n > 0) {
-      length_ = static_cast<size_t>(n);
-    } else {
-      codePoint_ = -1;
+    while (i < text.size()) {
+      const utf8proc_int32_t next = Decode(text, i, &length);
+      if (next < 0 || (prev < kFirstJoining && next < kFirstJoining) ||
+          utf8proc_grapheme_break_stateful(prev, next, &state)) {
+        break;
+      }
+      width += Width(next, lowWidths);
+      prev = next;
+      i += length;
     }
   }
+  *bytes = i - begin;
+  *columns = width;
+}
 
-  size_t Width() const {
-    if (codePoint_ < 0x80) return 1;  // ASCII, its control characters too, and a byte that is not UTF-8
-    const int width = utf8proc_charwidth(codePoint_);
-    return width > 0 ? static_cast<size_t>(width) : 0;
+// The cluster at text[i]. The usual case inline: a character below U+0300
+// that the next byte cannot join (a lead byte from 0xCC on starts U+0300
+// and beyond).
+inline void ClusterAt(std::string_view text, size_t i, const uint8_t* lowWidths, size_t* bytes, size_t* columns) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data() + i);
+  const size_t left = text.size() - i;
+  size_t length = 0;
+  unsigned low = 0;
+  if (p[0] < 0x80) {
+    length = 1;
+    low = p[0];
+  } else if (p[0] >= 0xC2 && p[0] < 0xCC && left >= 2 && (p[1] & 0xC0) == 0x80) {
+    length = 2;
+    low = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
   }
-
-  std::string_view text_;
-  size_t at_ = 0;
-  utf8proc_int32_t codePoint_ = -1;
-  size_t length_ = 1;
-};
+  if (length != 0 && (left == length || p[length] < 0xCC)) {
+    *bytes = length;
+    *columns = lowWidths[low];
+    return;
+  }
+  ClusterSlowly(text, i, lowWidths, bytes, columns);
+}
 
 }  // namespace
 
@@ -90,42 +130,51 @@ std::string_view CutAtCharacter(std::string_view text, size_t maxBytes) {
 }
 
 size_t DisplayColumns(std::string_view text) {
-  if (IsAscii(text)) return text.size();
+  const uint8_t* widths = LowWidths().data();
   size_t total = 0;
-  Clusters clusters(text);
-  for (size_t bytes, columns; clusters.Next(&bytes, &columns);) total += columns;
+  for (size_t i = 0, bytes, columns; i < text.size(); i += bytes) {
+    const size_t ascii = AsciiColumns(text, i);
+    total += ascii;
+    if ((i += ascii) == text.size()) break;
+    ClusterAt(text, i, widths, &bytes, &columns);
+    total += columns;
+  }
   return total;
 }
 
+// ASCII runs go by eight bytes at a time (AsciiColumns), other characters
+// one cluster at a time.
 std::string_view LeadingColumns(std::string_view text, size_t columns, size_t* used) {
-  if (IsAscii(text)) {
-    *used = std::min(text.size(), columns);
-    return text.substr(0, *used);
-  }
-  size_t kept = 0;
+  const uint8_t* widths = LowWidths().data();
+  size_t i = 0;
   *used = 0;
-  Clusters clusters(text);
-  for (size_t bytes, width; clusters.Next(&bytes, &width) && *used + width <= columns;) {
-    kept += bytes;
+  for (size_t bytes, width; i < text.size(); i += bytes) {
+    const size_t ascii = AsciiColumns(text, i);
+    const size_t taken = std::min(ascii, columns - *used);
+    *used += taken;
+    i += taken;
+    if (taken < ascii || i == text.size()) break;  // full: what follows is an ASCII column
+    ClusterAt(text, i, widths, &bytes, &width);
+    if (*used + width > columns) break;
     *used += width;
   }
-  return text.substr(0, kept);
+  return text.substr(0, i);
 }
 
 std::string_view TrailingColumns(std::string_view text, size_t columns, size_t* used) {
-  if (IsAscii(text)) {
-    *used = std::min(text.size(), columns);
-    return text.substr(text.size() - *used);
-  }
+  const uint8_t* widths = LowWidths().data();
   size_t total = DisplayColumns(text);
-  size_t skipped = 0;
-  Clusters clusters(text);
-  for (size_t bytes, width; total > columns && clusters.Next(&bytes, &width);) {
-    skipped += bytes;
+  size_t i = 0;
+  for (size_t bytes, width; total > columns && i < text.size(); i += bytes) {
+    const size_t skipped = std::min(AsciiColumns(text, i), total - columns);
+    total -= skipped;
+    i += skipped;
+    if (total <= columns || i == text.size()) break;
+    ClusterAt(text, i, widths, &bytes, &width);
     total -= width;
   }
   *used = total;
-  return text.substr(skipped);
+  return text.substr(i);
 }
 
 }  // namespace merge

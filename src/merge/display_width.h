@@ -5,9 +5,31 @@
 // own, one column wide.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace merge {
+
+// Whether every byte is below 0x80: such text is one column a byte. Eight
+// bytes at a time, the last eight overlapping the ones before.
+inline bool IsAscii(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  if (n < 8) {
+    unsigned high = 0;
+    for (size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
+    return (high & 0x80) == 0;
+  }
+  uint64_t word;
+  for (size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&word, p + i, 8);
+    if ((word & kHigh) != 0) return false;
+  }
+  std::memcpy(&word, p + n - 8, 8);
+  return (word & kHigh) == 0;
+}
 
 // At most maxBytes of the text, never ending inside a UTF-8 character.
 std::string_view CutAtCharacter(std::string_view text, size_t maxBytes);

@@ -1,6 +1,5 @@
 #include "merge/field_writer.h"
 
-#include "merge/display_width.h"
 #include "merge/splitter.h"
 
 namespace merge {
@@ -10,8 +9,8 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
   return PassCodes(value, width, measure, [out](std::string_view text) { out->Write(text); });
 }
 
-void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                    std::string_view pad, bool stars) {
+void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                        std::string_view pad, bool stars) {
   if (value.find('@') != std::string_view::npos) value = WriteCodes(out, value, &width, DisplayColumns);
   size_t used = 0;
   if (numeric && stars && DisplayColumns(value) > width) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dos/byte_scan.h"
+#include "merge/display_width.h"
 #include "merge/output_file.h"
 #include "merge/splitter.h"
 
@@ -38,8 +39,8 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 // with `stars`, a value too wide shown as a row of '*', as spreadsheets
 // show it, so that no digit or sign goes missing unseen).
 // Alphanumeric fields: pad on the right, the value's first characters kept.
-inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                       char pad, bool stars = false) {
+[[gnu::always_inline]] inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                                              char pad, bool stars = false) {
   if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {
     if (stars && numeric && value.size() > width) {
@@ -60,7 +61,16 @@ inline void WriteField(OutputFile* out, std::string_view value, size_t width, bo
 // a character or a cluster, and a wide character that would stand across
 // the field's end is left out for padding. `pad` is the pad character as
 // UTF-8.
-void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                    std::string_view pad, bool stars = false);
+void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                        std::string_view pad, bool stars = false);
+inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                           std::string_view pad, bool stars = false) {
+  // ASCII is a column a byte: the byte path gives the same output.
+  if (pad.size() == 1 && IsAscii(value)) {
+    WriteField(out, value, width, numeric, pad[0], stars);
+  } else {
+    WriteMeasuredField(out, value, width, numeric, pad, stars);
+  }
+}
 
 }  // namespace merge

@@ -15,11 +15,9 @@ void SetDataLineLimit(dos::TextReader* data, bool utf8) {
   data->SetLineLimit(utf8 ? kUtf8MaxValue + kUtf8Slack : kMaxValue);
 }
 
-std::string_view ReadDataLine(dos::TextReader* data, bool utf8) {
-  std::string_view line;
-  if (int error = data->ReadLine(&line); error != dos::kOk) dos::RuntimeError(error, data->Name());
-  return utf8 ? CutAtCharacter(line, kUtf8MaxValue) : line;
-}
+void FailDataRead(const dos::TextReader& data, int error) { dos::RuntimeError(error, data.Name()); }
+
+std::string_view CutUtf8Line(std::string_view line) { return CutAtCharacter(line, kUtf8MaxValue); }
 
 RecordReader::RecordReader(dos::TextReader* data, const RecordRules& rules)
     : data_(data), rules_(rules), maxValue_(rules.utf8 ? kUtf8MaxValue : kMaxValue) {

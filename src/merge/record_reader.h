@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "dos/errors.h"
 #include "dos/textfile.h"
 #include "merge/job_settings.h"
 #include "merge/splitter.h"
@@ -25,8 +26,16 @@ struct RecordRules {
   bool utf8 = false;  // values cut to kUtf8MaxValue at a character boundary
 };
 
-// Reads one line of data, cut as the encoding wants; a read failure ends the program.
-std::string_view ReadDataLine(dos::TextReader* data, bool utf8);
+[[noreturn]] void FailDataRead(const dos::TextReader& data, int error);
+std::string_view CutUtf8Line(std::string_view line);  // to kUtf8MaxValue, at a character
+// Reads one line of data, cut as the encoding wants; a read failure ends the
+// program. Inline: it is the merge's path for every value, and a call each
+// cost a sixth of a dense template's instructions.
+inline std::string_view ReadDataLine(dos::TextReader* data, bool utf8) {
+  std::string_view line;
+  if (int error = data->ReadLine(&line); error != dos::kOk) FailDataRead(*data, error);
+  return utf8 ? CutUtf8Line(line) : line;
+}
 // Makes the reader keep as much of a line as ReadDataLine needs.
 void SetDataLineLimit(dos::TextReader* data, bool utf8);
 

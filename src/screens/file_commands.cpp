@@ -43,7 +43,7 @@ void OpenJobFile() {
 void DeleteJobFile() {
   const std::string name = PickJobFile(" File Delete ");
   if (!dos::FileExists(name)) return;
-  if (dialogs::TwoButtonBox(" Delete File? ", "Delete " + name + "?", "&Yes", "&No") == 1) {
+  if (dialogs::TwoButtonBox(" Delete File? ", "Delete " + name + "?", "&Yes", "&No") == dialogs::Answer::kYes) {
     dialogs::EraseWithMessage(name);
   }
 }

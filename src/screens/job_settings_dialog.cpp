@@ -11,12 +11,13 @@
 #include "dialogs/select_file.h"
 #include "dos/file_exists.h"
 #include "dos/path_utils.h"
-#include "kit/dialog.h"
 #include "kit/dialog_controls.h"
+#include "kit/modal_dialog.h"
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/run_job.h"
+#include "screens/data_options_dialog.h"
 #include "screens/options_dialog.h"
 #include "screens/program_state.h"
 #include "screens/record_rows.h"
@@ -101,6 +102,7 @@ bool JobSettingsScreen::Build() {
   dialog_.At(browse_).SetEnabled(false);
   dialog_.SetPreEdit([this](kit::Dialog&, int index) { BeforeEdit(index); });
   dialog_.SetCommandHook(&dialogs::ArrowKeyHook);
+  dialog_.BindKey(kDataOptionsKey, kCmdDataOptions);
   return true;
 }
 
@@ -140,7 +142,7 @@ bool JobSettingsScreen::Validate() {
 
 SaveOutcome JobSettingsScreen::AskToSave() {
   const std::string& name = JobSettings.JobFileName;
-  if (dialogs::YesNoBox(" Warning! ", "Save changes to the file " + name + "?")) {
+  if (dialogs::YesNoBox(" Warning! ", "Save changes to the file " + name + "?") != dialogs::Answer::kYes) {
     return SaveOutcome::kContinue;
   }
   if (!dos::FileExists(name)) {
@@ -149,13 +151,13 @@ SaveOutcome JobSettingsScreen::AskToSave() {
   dialogs::LongText text;
   dialogs::LongTextFill(text, 0, ' ');
   dialogs::LongTextAppend(text, "The file " + name + " already exists.  Overwrite?");
-  const int answer = dialogs::LongMessageBox(" Warning! ", text, dialogs::GreyPalette, 'C',
-                                             dialogs::kLongYesNoCancel, true,
-                                             Configuration.ExplodeDelay, false, true);
-  if (answer == dialogs::kLongYes) {
+  const dialogs::Answer answer = dialogs::LongMessageBox(
+      " Warning! ", text,
+      {.kind = dialogs::LongBoxKind::kYesNoCancel, .explode = true, .explodeDelay = Configuration.ExplodeDelay});
+  if (answer == dialogs::Answer::kYes) {
     return merge::SaveJob(JobSettings, Boxes()) ? SaveOutcome::kContinue : SaveOutcome::kCancel;
   }
-  return answer == dialogs::kLongCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
+  return answer == dialogs::Answer::kCancel ? SaveOutcome::kCancel : SaveOutcome::kContinue;
 }
 
 void JobSettingsScreen::Browse() {
@@ -196,6 +198,9 @@ void JobSettingsScreen::Run() {
         break;
       case kCmdAdvanced:
         AdvancedOptionsDialog();
+        break;
+      case kCmdDataOptions:
+        DataOptionsDialog(JobSettings);
         break;
       case kit::kCmdQuit:
       case kit::kCmdError:

@@ -105,8 +105,8 @@ bool MainMenu::RunCommand(int command) {
 }
 
 bool MainMenu::ConfirmExit() {
-  return dialogs::TwoButtonBox(" Warning ", "Are you sure you want to exit Tamlet?", "&Yes",
-                               "&No") == 1;
+  return dialogs::TwoButtonBox(" Warning ", "Are you sure you want to exit Tamlet?", "&Yes", "&No") ==
+         dialogs::Answer::kYes;
 }
 
 void MainMenu::Run() {

@@ -1,6 +1,7 @@
 #include "screens/options_dialog.h"
 
 #include "merge/job_settings.h"
+#include "screens/data_options_dialog.h"
 #include "screens/program_state.h"
 #include "screens/settings_dialog_builder.h"
 
@@ -40,7 +41,8 @@ const SettingsLayout<ConfigurationRecord>& DefaultsLayout() {
            .upper = true, .member = &C::TextDelimiter},
           {.row = 15, .label = "&Field Delimiter.....:", .kind = RowKind::kChar, .width = 1, .limit = 1,
            .upper = true, .member = &C::FieldDelimiter},
-      }};
+      },
+      .dataOptions = &DataOptionsDialog};
   return layout;
 }
 

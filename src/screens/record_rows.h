@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/dialog_controls.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 namespace screens {
 

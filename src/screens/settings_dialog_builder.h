@@ -8,7 +8,8 @@
 #include "dialogs/palettes.h"
 #include "kit/backend/geometry.h"
 #include "kit/commands.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
+#include "screens/data_options_dialog.h"
 #include "screens/program_state.h"
 #include "screens/record_rows.h"
 #include "screens/settings_frame.h"
@@ -22,6 +23,8 @@ struct SettingsLayout {
   int helpIndex;
   bool fatalWhenNotCreated;  // InitDialog's own failure handling ends the program
   std::vector<RecordRow<Record>> rows;
+  // F2 opens the data options of the copy (DataOptionsDialog).
+  void (*dataOptions)(Record&) = nullptr;
 };
 
 inline constexpr RowColumns kSettingsColumns{2, 24};
@@ -30,14 +33,27 @@ inline constexpr RowColumns kSettingsColumns{2, 24};
 // tables without them are left alone.
 template <class Record>
 void FollowDelimitedFile(kit::Dialog& dialog, const Record& copy, int textIndex, int fieldIndex) {
-  if (textIndex >= 0) dialog.At(textIndex).SetEnabled(copy.UseDelimitedFile);
-  if (fieldIndex >= 0) dialog.At(fieldIndex).SetEnabled(copy.UseDelimitedFile);
+  if constexpr (requires { copy.UseDelimitedFile; }) {
+    if (textIndex >= 0) dialog.At(textIndex).SetEnabled(copy.UseDelimitedFile);
+    if (fieldIndex >= 0) dialog.At(fieldIndex).SetEnabled(copy.UseDelimitedFile);
+  }
   dialog.Redraw();
+}
+
+// Whether the data options that F2 reached were changed in the copy.
+template <class Record>
+bool DataOptionsChanged(const SettingsLayout<Record>& layout, const Record& copy, const Record& record) {
+  if constexpr (requires { copy.Encoding; }) {
+    return layout.dataOptions != nullptr && DataOptionsDiffer(copy, record);
+  } else {
+    return false;
+  }
 }
 
 // Edits a copy of `record`. Ok puts the copy back and calls `store` (when
 // given); Esc, Cancel or the close box ask " Warning " "Save changes?" only
 // when the copy differs, Yes doing what Ok does; a kit error leaves quietly.
+// With `dataOptions`, F2 edits the copy's data options in their own dialog.
 template <class Record>
 void RunSettingsDialog(const SettingsLayout<Record>& layout, Record& record, void (*store)()) {
   Record copy = record;
@@ -53,10 +69,15 @@ void RunSettingsDialog(const SettingsLayout<Record>& layout, Record& record, voi
   dialogs::AddOkCancelButtons(dialog, layout.helpIndex);
   if (dialogs::DialogFailed(dialog)) return;
 
-  const int textIndex = RowIndexOf(layout.rows, indexes, &Record::TextDelimiter);
-  const int fieldIndex = RowIndexOf(layout.rows, indexes, &Record::FieldDelimiter);
+  int textIndex = -1;
+  int fieldIndex = -1;
+  if constexpr (requires { &Record::TextDelimiter; }) {
+    textIndex = RowIndexOf(layout.rows, indexes, &Record::TextDelimiter);
+    fieldIndex = RowIndexOf(layout.rows, indexes, &Record::FieldDelimiter);
+  }
   FollowDelimitedFile(dialog, copy, textIndex, fieldIndex);
   dialog.SetCommandHook(&dialogs::ArrowKeyHook);
+  if (layout.dataOptions != nullptr) dialog.BindKey(kDataOptionsKey, kCmdDataOptions);
   // The check box stores its state when the cursor leaves it.
   dialog.SetPostEdit([&](kit::Dialog& d, int) { FollowDelimitedFile(d, copy, textIndex, fieldIndex); });
 
@@ -70,9 +91,10 @@ void RunSettingsDialog(const SettingsLayout<Record>& layout, Record& record, voi
       putBack();
       break;
     }
+    if (command == kCmdDataOptions && layout.dataOptions != nullptr) layout.dataOptions(copy);
     if (command == kit::kCmdQuit) {
-      if (RowsDiffer(layout.rows, copy, record) &&
-          !dialogs::YesNoBox(" Warning ", "Save changes?")) {
+      if ((RowsDiffer(layout.rows, copy, record) || DataOptionsChanged(layout, copy, record)) &&
+          dialogs::YesNoBox(" Warning ", "Save changes?") == dialogs::Answer::kYes) {
         putBack();
       }
       break;

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 namespace screens {
 

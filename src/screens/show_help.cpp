@@ -10,6 +10,7 @@
 #include "dos/file.h"
 #include "dos/file_exists.h"
 #include "dos/located_file.h"
+#include "helpfile/help_layout.h"
 #include "kit/commands.h"
 #include "kit/help_window.h"
 #include "merge/program_values.h"
@@ -19,7 +20,6 @@ namespace screens {
 namespace {
 
 constexpr kit::Rect kHelpInterior{10, 4, 70, 22};
-constexpr size_t kKindByte = 15;
 
 std::string sharedHelpFile;
 
@@ -30,7 +30,7 @@ bool IsScrollingHelp(const dos::LocatedFile& name) {
   char header[helpfile::kHelpHeaderSize];
   size_t got = 0;
   if (file.OpenRead(name) != 0 || file.Read(header, sizeof header, &got) != 0) return false;
-  return got > kKindByte && header[kKindByte] != 0;
+  return got > helpfile::kHelpScrollingAt && header[helpfile::kHelpScrollingAt] != 0;
 }
 
 std::unique_ptr<kit::HelpWindow> OpenHelpWindow(const dos::LocatedFile& name) {

@@ -32,9 +32,8 @@ LongText Long(const std::string& s) {
   return t;
 }
 
-int Long3(const std::string& title, const std::string& text) {
-  return LongMessageBox(title, Long(text), GreyPalette, 'L', kLongYesNoCancel, false, 0, false,
-                        true);
+Answer Long3(const std::string& title, const std::string& text) {
+  return LongMessageBox(title, Long(text), {.alignment = 'L', .kind = LongBoxKind::kYesNoCancel});
 }
 
 TEST(OkBox, ShortTextGivesTheNarrowestBoxWithTheButtonCentred) {
@@ -115,35 +114,35 @@ TEST(OkBox, EndsOnEveryWayOutAndNothingElse) {
   }
 }
 
-struct Answer {
+struct AnswerCase {
   const char* what;
   std::function<void(ScreenProbe&)> keys;
-  int result;
+  Answer result;
 };
 
-TEST(TwoButtonBox, AnswersOneForTheFirstButtonAndTwoForAnyOtherEnd) {
+TEST(TwoButtonBox, AnswersYesForTheFirstButtonAndNoForAnyOtherEnd) {
   const kit::Rect in = Interior(1, 34);
   const int firstCol = in.x1 + (34 - 20) / 2, row = in.y1 + 3;
-  const Answer answers[] = {
-      {"Enter", [](ScreenProbe& p) { p.Press(Key::kEnter); }, 1},
-      {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, 2},
-      {"hot letter of the first", [](ScreenProbe& p) { p.Type("g"); }, 1},
-      {"hot letter of the second", [](ScreenProbe& p) { p.Type("S"); }, 2},
-      {"Tab, Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kEnter); }, 2},
+  const AnswerCase answers[] = {
+      {"Enter", [](ScreenProbe& p) { p.Press(Key::kEnter); }, Answer::kYes},
+      {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, Answer::kNo},
+      {"hot letter of the first", [](ScreenProbe& p) { p.Type("g"); }, Answer::kYes},
+      {"hot letter of the second", [](ScreenProbe& p) { p.Type("S"); }, Answer::kNo},
+      {"Tab, Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kEnter); }, Answer::kNo},
       {"Tab, Shift-Tab, Enter",
-       [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kShiftTab).Press(Key::kEnter); }, 1},
-      {"Space goes on", [](ScreenProbe& p) { p.Type(" ").Press(Key::kTab).Type(" ").Press(Key::kEsc); }, 2},
+       [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kShiftTab).Press(Key::kEnter); }, Answer::kYes},
+      {"Space goes on", [](ScreenProbe& p) { p.Type(" ").Press(Key::kTab).Type(" ").Press(Key::kEsc); }, Answer::kNo},
       {"Down and Up do nothing",
-       [](ScreenProbe& p) { p.Press(Key::kDown).Press(Key::kUp).Press(Key::kEnter); }, 1},
-      {"click on the second", [=](ScreenProbe& p) { p.Click(firstCol + 12 + 2, row); }, 2},
-      {"click on the first", [=](ScreenProbe& p) { p.Click(firstCol + 2, row); }, 1},
+       [](ScreenProbe& p) { p.Press(Key::kDown).Press(Key::kUp).Press(Key::kEnter); }, Answer::kYes},
+      {"click on the second", [=](ScreenProbe& p) { p.Click(firstCol + 12 + 2, row); }, Answer::kNo},
+      {"click on the first", [=](ScreenProbe& p) { p.Click(firstCol + 2, row); }, Answer::kYes},
       {"close box",
-       [=](ScreenProbe& p) { p.Push(kit::Event::Mouse(kit::EventType::kMouseDown, in.x1 + 2, in.y1 - 1)); }, 2},
-      {"right button", [](ScreenProbe& p) { p.RightClick(40, 12); }, 2},
+       [=](ScreenProbe& p) { p.Push(kit::Event::Mouse(kit::EventType::kMouseDown, in.x1 + 2, in.y1 - 1)); }, Answer::kNo},
+      {"right button", [](ScreenProbe& p) { p.RightClick(40, 12); }, Answer::kNo},
       {"a click elsewhere goes on",
-       [](ScreenProbe& p) { p.Click(1, 1).Click(40, 12).Press(Key::kEnter); }, 1},
+       [](ScreenProbe& p) { p.Click(1, 1).Click(40, 12).Press(Key::kEnter); }, Answer::kYes},
   };
-  for (const Answer& a : answers) {
+  for (const AnswerCase& a : answers) {
     ScreenProbe& p = UseProbe();
     a.keys(p);
     EXPECT_EQ(TwoButtonBox(" Q ", "Which?", "&Go", "&Stop"), a.result) << a.what;
@@ -169,45 +168,45 @@ TEST(TwoButtonBox, ArrowCommandsOfTheMergeProgramDoNothing) {
   table.Bind(Key::kDown, kit::kCmdArrowDown);
   ScreenProbe& p = UseProbe();
   p.Press(Key::kDown).Press(Key::kEnter);
-  const int result = TwoButtonBox(" Q ", "Which?", "&Go", "&Stop");
+  const Answer result = TwoButtonBox(" Q ", "Which?", "&Go", "&Stop");
   table.Bind(Key::kUp, kit::kCmdNone);
   table.Bind(Key::kDown, kit::kCmdNone);
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, Answer::kYes);
 }
 
-TEST(YesNoBox, TrueUnlessTheAnswerWasYes) {
+TEST(YesNoBox, YesOnlyWhenTheAnswerWasYes) {
   UseProbe().Press(Key::kEsc);
-  EXPECT_TRUE(YesNoBox(" Warning ", "Save changes?"));
+  EXPECT_EQ(YesNoBox(" Warning ", "Save changes?"), Answer::kNo);
   UseProbe().Type("n");
-  EXPECT_TRUE(YesNoBox(" Warning ", "Save changes?"));
+  EXPECT_EQ(YesNoBox(" Warning ", "Save changes?"), Answer::kNo);
   UseProbe().Type("y");
-  EXPECT_FALSE(YesNoBox(" Warning ", "Save changes?"));
+  EXPECT_EQ(YesNoBox(" Warning ", "Save changes?"), Answer::kYes);
 }
 
 TEST(MessageBoxes, AKeyTypedAheadIsSwallowed) {
   UseProbe().TypeAhead(kit::Event::OfKey(Key::kEnter)).Press(Key::kEsc);
-  EXPECT_EQ(TwoButtonBox(" Q ", "Sure?", "&Yes", "&No"), 2);
+  EXPECT_EQ(TwoButtonBox(" Q ", "Sure?", "&Yes", "&No"), Answer::kNo);
   // The long box drops one key itself and one more while its dialog is built.
   UseProbe().TypeAhead(kit::Event::OfChar('y')).TypeAhead(kit::Event::OfKey(Key::kEnter)).Press(Key::kEsc);
-  EXPECT_EQ(Long3(" Q ", "Sure?"), kLongCancel);
+  EXPECT_EQ(Long3(" Q ", "Sure?"), Answer::kCancel);
 }
 
 TEST(LongMessageBox, YesNoCancelRowAndItsAnswers) {
   const std::string title(40, 'T');
   const kit::Rect in = Interior(1, 48);  // the title widens it
   const int yes = in.x1 + (48 - 32) / 2, row = in.y1 + 3;
-  const Answer answers[] = {
-      {"Enter", [](ScreenProbe& p) { p.Press(Key::kEnter); }, 1},
-      {"y", [](ScreenProbe& p) { p.Type("y"); }, 1},
-      {"n", [](ScreenProbe& p) { p.Type("n"); }, 2},
-      {"c", [](ScreenProbe& p) { p.Type("C"); }, 3},
-      {"Tab Tab Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kTab).Press(Key::kEnter); }, 3},
-      {"Space goes on", [](ScreenProbe& p) { p.Type(" ").Press(Key::kTab).Type(" ").Type("n"); }, 2},
-      {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, 3},
-      {"close box", [=](ScreenProbe& p) { p.Click(in.x1 + 2, in.y1 - 1); }, 3},
-      {"click on No", [=](ScreenProbe& p) { p.Click(yes + 12 + 1, row); }, 2},
+  const AnswerCase answers[] = {
+      {"Enter", [](ScreenProbe& p) { p.Press(Key::kEnter); }, Answer::kYes},
+      {"y", [](ScreenProbe& p) { p.Type("y"); }, Answer::kYes},
+      {"n", [](ScreenProbe& p) { p.Type("n"); }, Answer::kNo},
+      {"c", [](ScreenProbe& p) { p.Type("C"); }, Answer::kCancel},
+      {"Tab Tab Enter", [](ScreenProbe& p) { p.Press(Key::kTab).Press(Key::kTab).Press(Key::kEnter); }, Answer::kCancel},
+      {"Space goes on", [](ScreenProbe& p) { p.Type(" ").Press(Key::kTab).Type(" ").Type("n"); }, Answer::kNo},
+      {"Esc", [](ScreenProbe& p) { p.Press(Key::kEsc); }, Answer::kCancel},
+      {"close box", [=](ScreenProbe& p) { p.Click(in.x1 + 2, in.y1 - 1); }, Answer::kCancel},
+      {"click on No", [=](ScreenProbe& p) { p.Click(yes + 12 + 1, row); }, Answer::kNo},
   };
-  for (const Answer& a : answers) {
+  for (const AnswerCase& a : answers) {
     ScreenProbe& p = UseProbe();
     a.keys(p);
     EXPECT_EQ(Long3(title, "One"), a.result) << a.what;
@@ -221,45 +220,42 @@ TEST(LongMessageBox, YesNoCancelRowAndItsAnswers) {
 
 TEST(LongMessageBox, OkAndYesNoKinds) {
   const kit::Rect in = Interior(1, 38);
-  struct KindCase { int kind; int firstCol; std::string label; Key key; int result; };
+  struct KindCase { LongBoxKind kind; int firstCol; std::string label; Key key; Answer result; };
   const KindCase kinds[] = {
-      {kLongOk, (38 - 9) / 2, "   Ok   ", Key::kEnter, 1},
-      {kLongOk, (38 - 9) / 2, "   Ok   ", Key::kEsc, 3},
-      {7, (38 - 9) / 2, "   Ok   ", Key::kEnter, 1},
-      {kLongYesNo, (38 - 20) / 2, "  Yes   ", Key::kEnter, 1},
-      {kLongYesNo, (38 - 20) / 2, "  Yes   ", Key::kEsc, 3},
+      {LongBoxKind::kOk, (38 - 9) / 2, "   Ok   ", Key::kEnter, Answer::kYes},
+      {LongBoxKind::kOk, (38 - 9) / 2, "   Ok   ", Key::kEsc, Answer::kCancel},
+      {LongBoxKind::kYesNo, (38 - 20) / 2, "  Yes   ", Key::kEnter, Answer::kYes},
+      {LongBoxKind::kYesNo, (38 - 20) / 2, "  Yes   ", Key::kEsc, Answer::kCancel},
   };
   for (const KindCase& k : kinds) {
     ScreenProbe& p = UseProbe();
     p.Press(k.key);
-    EXPECT_EQ(LongMessageBox(" I ", Long("x"), GreyPalette, 'C', k.kind, false, 0, false, true),
-              k.result);
+    EXPECT_EQ(LongMessageBox(" I ", Long("x"), {.kind = k.kind}), k.result);
     EXPECT_EQ(p.AtLastEvent().Text(in.y1 + 3, in.x1 + k.firstCol, in.x1 + k.firstCol + 7), k.label)
-        << k.kind;
+        << static_cast<int>(k.kind);
   }
   UseProbe().Type("n");
-  EXPECT_EQ(LongMessageBox(" I ", Long("x"), GreyPalette, 'C', kLongYesNo, false, 0, false, true),
-            kLongNo);
+  EXPECT_EQ(LongMessageBox(" I ", Long("x"), {.kind = LongBoxKind::kYesNo}), Answer::kNo);
 }
 
 TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
   const std::string text = "A\rBBBB";
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
-  (void)LongMessageBox(" I ", Long(text), GreyPalette, 'L', kLongOk, false, 0, false, true);
+  (void)LongMessageBox(" I ", Long(text), {.alignment = 'L'});
   const kit::Rect in = Interior(2, 38);
   EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 1).ch, 'A');   // column 3
   EXPECT_EQ(p.AtLastEvent().At(in.x1 + 2, in.y1 + 2).ch, 'B');
 
   ScreenProbe& c = UseProbe();
   c.Press(Key::kEnter);
-  (void)LongMessageBox(" I ", Long(text), GreyPalette, 'C', kLongOk, false, 0, false, true);
+  (void)LongMessageBox(" I ", Long(text), {});
   EXPECT_EQ(c.AtLastEvent().At(in.x1 + (38 - 1) / 2, in.y1 + 1).ch, 'A');
   EXPECT_EQ(c.AtLastEvent().Text(in.y1 + 2, in.x1 + (38 - 4) / 2, in.x1 + (38 - 4) / 2 + 3), "BBBB");
 
   ScreenProbe& one = UseProbe();
   one.Press(Key::kEnter);
-  (void)LongMessageBox(" I ", Long("Single"), GreyPalette, 'L', kLongOk, false, 0, false, true);
+  (void)LongMessageBox(" I ", Long("Single"), {.alignment = 'L'});
   const kit::Rect in1 = Interior(1, 38);
   EXPECT_EQ(one.AtLastEvent().Text(in1.y1 + 1, in1.x1 + 16, in1.x1 + 21), "Single");
 }
@@ -267,7 +263,8 @@ TEST(LongMessageBox, AlignmentOfSeveralLinesAndOfOne) {
 TEST(LongMessageBox, TakesTheCallersPaletteAndWindowOptions) {
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEnter);
-  (void)LongMessageBox(" I ", Long("x"), BluePalette, 'C', kLongOk, true, 5, true, false);
+  (void)LongMessageBox(" I ", Long("x"),
+                       {.palette = &BluePalette, .explode = true, .explodeDelay = 5, .moveBar = true, .closeBox = false});
   const kit::CellScreen& s = p.AtLastEvent();
   const kit::Rect in = Interior(1, 38);
   EXPECT_EQ(s.At(in.x1 - 1, in.y1 - 1), (kit::Cell{0xDA, 0x19}));
@@ -285,7 +282,7 @@ TEST(LongMessageBoxDeathTest, AnEighteenthLineEndsTheProgramAfterTheErrorBox) {
         ScreenProbe& p = UseProbe();
         p.PrintScreens();
         p.Press(Key::kEnter);
-        Long3(" Warning ", text);
+        (void)Long3(" Warning ", text);
       },
       testing::ExitedWithCode(1), "Attempted to display too many lines\\.");
 }
@@ -295,7 +292,7 @@ TEST(LongMessageBox, SeventeenLinesOpenTheBox) {
   for (int i = 0; i < 17; ++i) text += "line" + std::to_string(i) + "\r";
   ScreenProbe& p = UseProbe();
   p.Press(Key::kEsc);
-  EXPECT_EQ(Long3(" Warning ", text.substr(0, text.size() - 1)), kLongCancel);
+  EXPECT_EQ(Long3(" Warning ", text.substr(0, text.size() - 1)), Answer::kCancel);
   EXPECT_TRUE(FindText("line16", p.AtLastEvent()).has_value());
   EXPECT_EQ(FindText("line0", p.AtLastEvent()).value().row, Interior(17, 38).y1 + 1);
 }
@@ -304,16 +301,15 @@ TEST(MessageBoxes, WithoutAScreenTheyPrintAndAnswerAsCancelled) {
   kit::UseBackend(std::make_unique<kit::ConsoleBackend>());
   testing_support::BoxRecorder boxes;
   OkBox(" Error! ", "Disk full.");
-  const int two = TwoButtonBox(" Warning ", "Go on?", "&Yes", "&No");
-  const bool notYes = YesNoBox(" Warning ", "Save?");
-  const int ok = LongMessageBox(" Done! ", Long("All\r\nfine."), GreyPalette, 'C', kLongOk, true, 3,
-                                false, true);
-  const int question = Long3(" Warning! ", "Overwrite?");
+  const Answer two = TwoButtonBox(" Warning ", "Go on?", "&Yes", "&No");
+  const Answer yesNo = YesNoBox(" Warning ", "Save?");
+  const Answer ok = LongMessageBox(" Done! ", Long("All\r\nfine."), {.explode = true, .explodeDelay = 3});
+  const Answer question = Long3(" Warning! ", "Overwrite?");
   const std::string err = boxes.Take();
-  EXPECT_EQ(two, 2);
-  EXPECT_TRUE(notYes);
-  EXPECT_EQ(ok, kLongYes);
-  EXPECT_EQ(question, kLongCancel);
+  EXPECT_EQ(two, Answer::kNo);
+  EXPECT_EQ(yesNo, Answer::kNo);
+  EXPECT_EQ(ok, Answer::kYes);
+  EXPECT_EQ(question, Answer::kCancel);
   EXPECT_NE(err.find("Error!: Disk full."), std::string::npos);
   EXPECT_NE(err.find("Done!: All fine."), std::string::npos);
 }

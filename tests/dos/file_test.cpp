@@ -12,6 +12,7 @@
 #include "dos/attributes.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
+#include "dos/fault_hooks.h"
 #include "dos/file.h"
 #include "dos/host_fs.h"
 #include "dos/located_file.h"

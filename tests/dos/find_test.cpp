@@ -10,6 +10,7 @@
 #include "dos/attributes.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
+#include "dos/fault_hooks.h"
 #include "dos/find.h"
 #include "support/temp_drive.h"
 

@@ -1,5 +1,6 @@
 // Replacing host files: links keep their place, special files keep their
 // nodes, a failure keeps the old file, and no temporary is left behind.
+#include "dos/fault_hooks.h"
 #include "dos/replace_host_file.h"
 
 #include <fcntl.h>

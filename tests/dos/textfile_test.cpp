@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dos/errors.h"
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "dos/textfile.h"
 #include "support/temp_drive.h"

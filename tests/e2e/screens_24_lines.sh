@@ -152,7 +152,10 @@ resized() {
 }
 
 # The merge program: its program directory with the help file, no TAMLET.INI.
-program_dir() { mkdir -p "$1/prog" && cp "$BUILD/TAMLET.HLP" "$1/prog/"; }
+program_dir() {
+  mkdir -p "$1/prog" && cp "$BUILD/TAMLET.HLP" "$1/prog/"
+  printf 'Dear ****,\r\n' >"$1/FORM.TXT"; printf 'Ann\r\n' >"$1/DATA.TXT"
+}
 on_both program_dir
 
 start_pair t "cd '$TMX_DIR/c@' && '$TAMLET'" 'TAMLET=C:\PROG'
@@ -181,6 +184,27 @@ keys d; wait_both " File Delete "; check "file delete"
 keys Escape; tmx_wait_gone "$pair-24" " File Delete "
 keys a; wait_both "BBS (555) 013-2299"; check "about"
 keys Enter; tmx_wait_gone "$pair-24" "BBS (555) 013-2299"
+keys s d; wait_both " Tamlet Defaults "
+keys x Escape; wait_both "Save changes?"; check "save changes question"
+keys n; tmx_wait_gone "$pair-24" " Tamlet Defaults "
+# A job typed in and run twice: the save question, then the overwrite one.
+for run in 1 2; do
+  keys c; wait_both " Tamlet File Settings "
+  keys M-g; tmx_type "$pair-25" form.txt; tmx_type "$pair-24" form.txt
+  keys Down; tmx_type "$pair-25" data.txt; tmx_type "$pair-24" data.txt
+  keys Down; tmx_type "$pair-25" out.txt; tmx_type "$pair-24" out.txt
+  wait_both "Output File....: OUT.TXT"
+  keys M-r; wait_both "Save changes to the file C:\PROG\UNTITLED.TML?"; check "save question $run"
+  keys y
+  if ((run == 2)); then
+    wait_both "already exists.  Overwrite?"; check "overwrite question"
+    keys y
+  fi
+  tmx_wait_gone "$pair-25" " Tamlet File Settings "; tmx_wait_gone "$pair-24" " Tamlet File Settings "
+done
+keys d; wait_both " File Delete "
+keys Tab Enter; wait_both " Delete File? "; check "delete question"
+keys n; tmx_wait_gone "$pair-24" " Delete File? "
 keys x; wait_both "Are you sure you want to exit Tamlet?"; check "exit question"
 keys Enter
 end_pair 0

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "helpc/compile_help.h"
-#include "helpc/help_pack.h"
 #include "helpc/help_source.h"
 #include "helpc/help_writer.h"
+#include "helpfile/help_pack.h"
 #include "helpfile/help_file.h"
 
 namespace {
@@ -263,9 +263,9 @@ TEST(HelpCompiler, WarnsAboutReferencesAndPagesThatCannotBeShown) {
 }
 
 TEST(HelpPacking, TableHoldsTheFifteenMostFrequentBytes) {
-  helpc::PackingTable small = helpc::ChoosePackingTable({"ccbbba", "a"});
+  helpfile::PackingTable small = helpfile::ChoosePackingTable({"ccbbba", "a"});
   EXPECT_EQ(std::string(small.begin(), small.begin() + 4), std::string("bac\0", 4));
-  helpc::PackingTable table = helpc::ChoosePackingTable({"abcdefghijklmnopqrstuvwxyz", "zyx"});
+  helpfile::PackingTable table = helpfile::ChoosePackingTable({"abcdefghijklmnopqrstuvwxyz", "zyx"});
   EXPECT_EQ(std::string(table.begin(), table.begin() + 15), "xyzabcdefghijkl");
   EXPECT_EQ(table[15], 0);
 }
@@ -274,14 +274,14 @@ TEST(HelpPacking, PackedTextUnpacksToTheSameBytes) {
   std::string text = "Plain text, rare \x01\xFF\x0D bytes and the end\0";
   text += std::string("\0\0", 2);
   for (const std::string& t : {text, std::string("a"), std::string("\xFF"), std::string()}) {
-    helpc::PackingTable table = helpc::ChoosePackingTable({t});
-    std::string packed = helpc::PackHelpText(t, table);
+    helpfile::PackingTable table = helpfile::ChoosePackingTable({t});
+    std::string packed = helpfile::PackHelpText(t, table);
     EXPECT_EQ(helpfile::UnpackHelpText(packed, table, 1000), t);
   }
   // Frequent bytes take one nibble, the others three.
-  helpc::PackingTable table = helpc::ChoosePackingTable({"aaaa"});
-  EXPECT_EQ(helpc::PackHelpText("aaaa", table).size(), 2u);
-  EXPECT_EQ(helpc::PackHelpText("b", table).size(), 2u);
+  helpfile::PackingTable table = helpfile::ChoosePackingTable({"aaaa"});
+  EXPECT_EQ(helpfile::PackHelpText("aaaa", table).size(), 2u);
+  EXPECT_EQ(helpfile::PackHelpText("b", table).size(), 2u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "helpc/read_host_file.h"
 #include "support/temp_drive.h"

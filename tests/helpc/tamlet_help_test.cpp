@@ -24,7 +24,7 @@ class TamletHelp : public testing_support::DriveTest {
 };
 
 TEST_F(TamletHelp, HasTheTopicsTheScreensAskFor) {
-  for (uint16_t topic : {10, 11, 13, 14}) {
+  for (uint16_t topic : {10, 11, 13, 14, 15}) {
     EXPECT_EQ(file_.LoadTopic(topic), 0) << topic;
     EXPECT_FALSE(file_.TopicName(topic).empty()) << topic;
   }

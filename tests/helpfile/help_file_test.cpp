@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "dos/errors.h"
+#include "helpfile/help_pack.h"
+#include "helpfile/help_writer.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -235,6 +237,33 @@ TEST(HelpFile, OpensAGoodFileAndLoadsItsTopics) {
   ASSERT_EQ(file.CurrentTopic().references.size(), 1u);
   EXPECT_EQ(file.CurrentTopic().references[0].topic, 2);
   EXPECT_EQ(PageLines(file.CurrentTopic().pages[0]), std::vector<std::string>{"See Two."});
+}
+
+// The writer lays out the same bytes as the layout spelt out by hand above,
+// and the reader gives back what it was given.
+TEST(WriteHelpImage, WritesTheLayoutTheReaderReads) {
+  helpfile::HelpContents contents;
+  size_t largest = 0;
+  for (const TopicSpec& t : GoodTopics()) {
+    const std::string packed = PackLiterals(t.text);
+    largest = std::max({largest, packed.size(), t.text.size()});
+    contents.names.push_back(t.name.empty() ? std::nullopt : std::optional<std::string>(t.name));
+    contents.packedTexts.push_back(t.present ? std::optional<std::string>(packed) : std::nullopt);
+  }
+  contents.index = {1, 2, 4};
+  contents.header.largestTopicSize = static_cast<uint16_t>(largest);
+  contents.header.nameWidth = 10;
+  contents.header.preferredWidth = 61;
+  contents.header.longestLine = 40;
+  const std::string bytes = helpfile::WriteHelpImage(contents);
+  EXPECT_EQ(bytes, GoodFile());
+  HelpFile file;
+  ASSERT_EQ(file.OpenBytes(bytes), 0);
+  EXPECT_EQ(file.TopicName(2), "Second");
+  EXPECT_FALSE(file.HasTopic(3));
+  std::string text;
+  ASSERT_EQ(file.UnpackTopic(4, &text), 0);
+  EXPECT_EQ(text, GoodTopics()[3].text);
 }
 
 TEST(HelpFile, MissingTopicsGiveTheirStatusAndKeepTheCurrentTopic) {

@@ -8,6 +8,7 @@
 #include "dos/attributes.h"
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "installer_fixture.h"
 

@@ -13,6 +13,7 @@
 #include "dos/drives.h"
 #include "dos/entry_ops.h"
 #include "dos/errors.h"
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "installer/catalogue.h"
 #include "installer/install_run.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "installer/catalogue.h"
 #include "support/temp_drive.h"

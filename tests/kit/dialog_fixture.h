@@ -8,7 +8,7 @@
 
 #include "kit/commands.h"
 #include "kit/dialog_controls.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 #include "role_colors.h"
 #include "support/headless_screen.h"
 

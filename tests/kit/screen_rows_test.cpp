@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "kit/commands.h"
-#include "kit/dialog.h"
 #include "kit/dialog_controls.h"
 #include "kit/kit.h"
+#include "kit/modal_dialog.h"
 #include "kit/window.h"
 #include "support/headless_screen.h"
 

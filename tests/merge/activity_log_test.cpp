@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "dos/attributes.h"
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "merge_fixture.h"
 

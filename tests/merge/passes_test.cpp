@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "merge/merge_passes.h"
 #include "merge/output_file.h"

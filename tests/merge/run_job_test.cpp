@@ -12,6 +12,7 @@
 
 #include "dos/attributes.h"
 #include "dos/devices.h"
+#include "dos/fault_hooks.h"
 #include "dos/host_fs.h"
 #include "dos/located_file.h"
 #include "merge/output_file.h"

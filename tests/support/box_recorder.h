@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/console_box.h"
+#include "dialogs/console_message.h"
 
 namespace testing_support {
 

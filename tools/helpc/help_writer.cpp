@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
-#include "helpc/help_pack.h"
 #include "helpfile/help_file.h"
+#include "helpfile/help_pack.h"
+#include "helpfile/help_writer.h"
 
 namespace helpc {
 
 namespace {
-
-void PutWord(std::string* out, uint32_t value) {
-  *out += static_cast<char>(value & 0xFF);
-  *out += static_cast<char>(value >> 8 & 0xFF);
-}
-
-void PutLong(std::string* out, uint32_t value) {
-  PutWord(out, value & 0xFFFF);
-  PutWord(out, value >> 16);
-}
 
 // A file the help window would refuse to open is no help file.
 std::string TooLarge() {
@@ -49,21 +40,19 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
   for (const CompiledTopic& topic : document.topics) {
     texts.push_back(topic.text + char(helpfile::kHelpEnd));
   }
-  PackingTable table = ChoosePackingTable(texts);
+  const helpfile::PackingTable table = helpfile::ChoosePackingTable(texts);
 
-  uint16_t highest = document.topics.empty() ? 0 : document.topics.back().number;
-  std::vector<std::string> packed(highest + size_t{1});
-  std::vector<bool> present(highest + size_t{1}, false);
+  const uint16_t highest = document.topics.empty() ? 0 : document.topics.back().number;
+  helpfile::HelpContents contents;
+  contents.names.resize(highest);
+  contents.packedTexts.resize(highest);
   size_t largest = 0;
-  std::string names;
-  std::vector<uint16_t> nameOffsets(highest + size_t{1}, 0xFFFF);
+  size_t nameBytes = 0;
   size_t nameWidth = 0;
   uint64_t packedSize = 0;
   for (size_t i = 0; i < document.topics.size(); ++i) {
     const CompiledTopic& topic = document.topics[i];
-    std::string& pack = packed[topic.number];
-    present[topic.number] = true;
-    pack = PackHelpText(texts[i], table);
+    const std::string& pack = contents.packedTexts[topic.number - 1].emplace(helpfile::PackHelpText(texts[i], table));
     packedSize += pack.size();
     if (packedSize > helpfile::kHelpMaxFileSize) {
       error(0, TooLarge());  // at once: the texts still to pack could take all memory
@@ -76,13 +65,12 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
     }
     largest = std::max(largest, buffer);
     if (topic.hasName) {
-      nameOffsets[topic.number] = static_cast<uint16_t>(names.size());
-      names += static_cast<char>(~topic.name.size());
-      for (char c : topic.name) names += static_cast<char>(~c);
+      contents.names[topic.number - 1] = topic.name;
+      nameBytes += 1 + topic.name.size();
       nameWidth = std::max(nameWidth, topic.name.size());
     }
   }
-  if (names.size() > 0xFFFF) error(0, "the topic names take more than 65535 bytes");
+  if (nameBytes > 0xFFFF) error(0, "the topic names take more than 65535 bytes");
   if (document.index.size() > 0xFFFF) error(0, "more than 65535 index entries");
   if (diagnostics->size() > errors) return false;
   // Laid out only once the file is known to be written.
@@ -91,34 +79,21 @@ bool WriteHelpFile(const HelpDocument& document, std::string* bytes, Diagnostics
     longestLine = std::max(longestLine, LongestLine(text, document.scrolling));
   }
 
-  std::string out = "OPH1";
-  PutWord(&out, highest);
-  PutWord(&out, static_cast<uint32_t>(largest));
-  PutWord(&out, static_cast<uint32_t>(document.index.size()));
-  PutWord(&out, static_cast<uint32_t>(names.size()));
-  out += '\0';
-  out += static_cast<char>(nameWidth);
-  out += static_cast<char>(document.preferredWidth);
-  out += static_cast<char>(document.scrolling ? 1 : 0);
-  PutWord(&out, static_cast<uint32_t>(std::min<size_t>(longestLine, 0xFFFF)));
-  out.append(reinterpret_cast<const char*>(table.data()), table.size());
-  for (uint32_t topic = 1; topic <= highest; ++topic) PutWord(&out, nameOffsets[topic]);
-  out += names;
-  for (uint16_t topic : document.index) PutWord(&out, topic);
-
-  uint64_t offset = out.size() + 6ull * highest;
-  std::string packedTexts;
-  for (uint32_t topic = 1; topic <= highest; ++topic) {
-    const std::string& pack = packed[topic];
-    PutLong(&out, present[topic] ? static_cast<uint32_t>(offset + packedTexts.size()) : 0xFFFFFFFFu);
-    PutWord(&out, static_cast<uint32_t>(pack.size()));
-    packedTexts += pack;
-  }
-  if (offset + packedTexts.size() > helpfile::kHelpMaxFileSize) {
+  helpfile::HelpHeader& header = contents.header;
+  header.largestTopicSize = static_cast<uint16_t>(largest);
+  header.nameWidth = static_cast<uint8_t>(nameWidth);
+  header.preferredWidth = static_cast<uint8_t>(document.preferredWidth);
+  header.scrolling = document.scrolling;
+  header.longestLine = static_cast<uint16_t>(std::min<size_t>(longestLine, 0xFFFF));
+  header.packingTable = table;
+  contents.index = document.index;
+  // The image is at most the header, names, index and table beyond the
+  // packed texts already bounded above.
+  std::string out = helpfile::WriteHelpImage(contents);
+  if (out.size() > helpfile::kHelpMaxFileSize) {
     error(0, TooLarge());
     return false;
   }
-  out += packedTexts;
   *bytes = std::move(out);
   return true;
 }

@@ -1,9 +1,9 @@
-#include "helpc/help_pack.h"
+#include "helpfile/help_pack.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace helpc {
+namespace helpfile {
 
 PackingTable ChoosePackingTable(const std::vector<std::string>& texts) {
   std::array<uint64_t, 256> counts{};
@@ -46,4 +46,28 @@ std::string PackHelpText(const std::string& text, const PackingTable& table) {
   return packed;
 }
 
-}  // namespace helpc
+std::string UnpackHelpText(const std::string& packed, const PackingTable& table, size_t limit) {
+  std::string out;
+  int literalNibbles = -1;  // -1: not in a literal; else nibbles of it read so far
+  uint8_t literal = 0;
+  for (char byte : packed) {
+    for (int shift = 0; shift <= 4; shift += 4) {
+      if (out.size() >= limit) return out;
+      uint8_t code = (static_cast<uint8_t>(byte) >> shift) & 0x0F;
+      if (literalNibbles == 0) {
+        literal = code;
+        literalNibbles = 1;
+      } else if (literalNibbles == 1) {
+        out += static_cast<char>(literal | code << 4);
+        literalNibbles = -1;
+      } else if (code == 15) {
+        literalNibbles = 0;
+      } else {
+        out += static_cast<char>(table[code]);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace helpfile

@@ -2,11 +2,12 @@
 // nibble each, every other byte is nibble 15 and two nibbles of the byte.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace helpc {
+namespace helpfile {
 
 using PackingTable = std::array<uint8_t, 16>;
 
@@ -18,4 +19,9 @@ PackingTable ChoosePackingTable(const std::vector<std::string>& texts);
 // reader drops as a literal cut off.
 std::string PackHelpText(const std::string& text, const PackingTable& table);
 
-}  // namespace helpc
+// Unpacks nibble-coded text: codes 0-14 stand for table[code], 15 and two
+// more nibbles (low, high) for a literal byte. Stops when `packed` is used up
+// or `limit` bytes are made.
+std::string UnpackHelpText(const std::string& packed, const PackingTable& table, size_t limit);
+
+}  // namespace helpfile

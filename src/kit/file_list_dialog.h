@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/dialog_controls.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 namespace kit {
 

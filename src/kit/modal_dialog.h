@@ -1,6 +1,7 @@
 // A dialog: a framed window with controls, run modally until a command ends it.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ class Dialog : public Window {
   // moving on), and every key bound in the dialog command table reaches it.
   using CommandHook = std::function<bool(Dialog&, int command)>;
   void SetCommandHook(CommandHook h) { hook_ = std::move(h); }
+  // A key of this dialog alone that answers `command`, looked up before the
+  // program's table (whose bindings every dialog shares).
+  void BindKey(Key key, int command) { keys_[key] = command; }
 
   // Runs until select, quit, error, a program command or a hot spot ends it;
   // answers that command (also kept as LastCommand). May be called again to
@@ -92,6 +96,7 @@ class Dialog : public Window {
   bool enterMovesToNext_ = false;
   Notify preEdit_, postEdit_;
   CommandHook hook_;
+  std::map<Key, int> keys_;
   int lastCommand_ = kCmdNone;
   int mouseOwner_ = -1;  // the control the left button went down on
   int pendingEnd_ = kCmdNone;  // an ending command answered inside the hook

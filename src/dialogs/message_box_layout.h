@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogs/line_breaking.h"
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 namespace dialogs {
 

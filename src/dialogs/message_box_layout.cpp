@@ -1,4 +1,4 @@
-#include "dialogs/message_window.h"
+#include "dialogs/message_box_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dialogs/console_box.h"
+#include "dialogs/console_message.h"
 
 #include <cerrno>
 #include <cstdio>

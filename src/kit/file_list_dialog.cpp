@@ -1,4 +1,4 @@
-#include "kit/file_dialog.h"
+#include "kit/file_list_dialog.h"
 
 #include <new>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "kit/dialog.h"
+#include "kit/modal_dialog.h"
 
 #include "kit/hot_letter.h"
 #include "kit/kit.h"
@@ -144,6 +144,7 @@ int Dialog::KeyStep(const Event& e) {
   // Keys that carry their own character are never looked up: a binding of
   // kChar would take every letter.
   if (e.key != Key::kChar && e.key != Key::kCtrl && e.key != Key::kAlt) {
+    if (const auto own = keys_.find(e.key); own != keys_.end()) return Dispatch(own->second);
     if (const int bound = Commands(TableKind::kDialog).Lookup(e.key); bound != kCmdNone) {
       return Dispatch(bound);
     }

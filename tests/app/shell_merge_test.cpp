@@ -1,7 +1,13 @@
 // Merges from the shell: files named on the command line, options in the GNU
 // style, standard input and output, checks, strict data, and what a batch
 // run does with a failure. The real binary, without a terminal.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
@@ -212,8 +218,6 @@ TEST_F(ShellMergeTest, CheckWritesNothing) {
   EXPECT_FALSE(drive_.Exists("NODIR"));
 }
 
-}  // namespace
-
 // Strict data: each case's report and exit code, the output untouched when
 // the job is skipped; without --strict the same files merge as they always did.
 TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
@@ -347,3 +351,60 @@ TEST_F(ShellMergeTest, StrictJobsAreSkippedAloneAndLogged) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "tamlet: -:1: data left after the template's last field");
 }
+
+// The strict check reads the data once more, as fast as the merge reads it
+// and in constant memory: ten million records.
+struct Measured {
+  int exitCode = -1;
+  double seconds = 0;
+  long maxKilobytes = 0;
+};
+
+Measured RunMeasured(const std::vector<std::string>& arguments, const std::string& cwd) {
+  const std::string binary = std::string(TAMLET_BINARY_DIR) + "/tamlet";
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(127);
+    if (std::freopen("/dev/null", "r", stdin) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) _exit(127);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  Measured measured;
+  measured.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  measured.maxKilobytes = usage.ru_maxrss;
+  if (WIFEXITED(status)) measured.exitCode = WEXITSTATUS(status);
+  return measured;
+}
+
+TEST_F(ShellMergeTest, StrictCheckOfTenMillionRecordsStreams) {
+  {
+    std::FILE* out = std::fopen(drive_.Host("WORK/BIG.CSV").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::string block;
+    for (int i = 0; i < 10000; ++i) block += "Smith,42\r\n";
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), out), block.size());
+    std::fputs("Jones,x7\r\n", out);  // the last record's number is no number
+    ASSERT_EQ(std::fclose(out), 0);
+  }
+  drive_.Write("WORK/TAMLET.INI", "[OPTIONS]\r\nUseActivityLog=FALSE\r\n");
+  drive_.Write("WORK/BIG.TML", "BackgroundName=C:\\WORK\\LABEL.TXT\r\nInputName=C:\\WORK\\BIG.CSV\r\n"
+                               "OutputName=NUL\r\nUseDelimitedFile=TRUE\r\nRepeatTemplate=TRUE\r\n");
+  const Measured merge = RunMeasured({"big"}, drive_.Host("WORK"));
+  const Measured check = RunMeasured({"--check", "big"}, drive_.Host("WORK"));
+  EXPECT_EQ(merge.exitCode, 0);
+  EXPECT_EQ(check.exitCode, 2);
+  // A check costs no more than the merge's reading; the data's 100 MB never
+  // come into memory.
+  EXPECT_LT(check.seconds, 2 * merge.seconds + 1) << check.seconds << " s against " << merge.seconds << " s";
+  EXPECT_LT(check.maxKilobytes, merge.maxKilobytes + 4096) << check.maxKilobytes << " KB";
+  EXPECT_LT(check.maxKilobytes, 64 * 1024);
+}
+
+}  // namespace

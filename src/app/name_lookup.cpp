@@ -16,7 +16,7 @@ void Put(std::FILE* out, const std::string& text) {
   if (std::fflush(out) != 0 && errno == EPIPE) dos::EndOnClosedOutput();
 }
 
-void SayNone(const std::string& name, int error) {
+void SayNone(const std::string& name, dos::ErrorCode error) {
   const char* why = error == dos::kPathNotFound || error == dos::kInvalidDrive || error == dos::kDriveNotReady
                         ? "no drive reaches it"
                         : "it names no single file";
@@ -29,7 +29,7 @@ int PrintDosNames(const std::vector<std::string>& hostPaths, std::FILE* out) {
   int code = 0;
   for (const std::string& path : hostPaths) {
     std::string name;
-    if (int error = dos::DosNameOfHostPath(path, &name); error != dos::kOk) {
+    if (dos::ErrorCode error = dos::DosNameOfHostPath(path, &name); error != dos::kOk) {
       SayNone(dos::Utf8TextToCp437(path), error);
       code = 1;
       continue;
@@ -43,7 +43,7 @@ int PrintHostNames(const std::vector<std::string>& dosNames, std::FILE* out) {
   int code = 0;
   for (const std::string& name : dosNames) {
     std::string host;
-    if (int error = dos::HostPathOfDosName(name, &host); error != dos::kOk) {
+    if (dos::ErrorCode error = dos::HostPathOfDosName(name, &host); error != dos::kOk) {
       SayNone(name, error);
       code = 1;
       continue;

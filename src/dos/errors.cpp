@@ -10,7 +10,7 @@
 
 namespace dos {
 
-int ErrorFromErrno(int err, bool writing) {
+ErrorCode ErrorFromErrno(int err, bool writing) {
   switch (err) {
     case 0: return kOk;
     case ENOENT: return kFileNotFound;
@@ -77,7 +77,7 @@ FatalLogPause::~FatalLogPause() { fatalLog = saved_; }
 JobScope::JobScope() { ++jobScopes; }
 JobScope::~JobScope() { --jobScopes; }
 
-void RuntimeError(int code, const std::string& dosName) {
+void RuntimeError(ErrorCode code, const std::string& dosName) {
   const std::string text = RuntimeErrorText(code, dosName);
   // Taken while it runs, so that a log which fails in turn cannot loop back here.
   if (FatalLog log = fatalLog) {

@@ -22,7 +22,7 @@ enum ErrorCode : int {
 };
 
 // Maps a host errno to a DOS error number; `writing` picks 101 for EIO/ENOSPC/EPIPE.
-int ErrorFromErrno(int err, bool writing = false);
+ErrorCode ErrorFromErrno(int err, bool writing = false);
 
 // Short English description of an error number ("file not found").
 const char* ErrorText(int code);
@@ -71,7 +71,7 @@ class JobScope {
 // temporaries of replacements not yet finished, prints "<program>: " and
 // the text on standard error and exits with N; inside a JobScope, throws
 // JobFailed once logged.
-[[noreturn]] void RuntimeError(int code, const std::string& dosName);
+[[noreturn]] void RuntimeError(ErrorCode code, const std::string& dosName);
 
 // Standard output's reader has gone (the rest of a pipeline ended early):
 // the screen is given back and the program ends quietly as SIGPIPE ends a

@@ -82,7 +82,7 @@ LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shown
   return file;
 }
 
-int DosNameOfHostPath(const std::string& hostPath, std::string* dosName) {
+ErrorCode DosNameOfHostPath(const std::string& hostPath, std::string* dosName) {
   const std::string host = AbsoluteHostPath(hostPath);
   struct stat st;
   if (stat(host.c_str(), &st) != 0) return kFileNotFound;
@@ -105,7 +105,7 @@ int DosNameOfHostPath(const std::string& hostPath, std::string* dosName) {
   return kOk;
 }
 
-int HostPathOfDosName(const std::string& dosName, std::string* hostPath) {
+ErrorCode HostPathOfDosName(const std::string& dosName, std::string* hostPath) {
   const LocatedFile file = Locate(dosName);
   if (file.error_ != kOk) return file.error_;
   if (!file.exists_ || file.device_ != DeviceKind::kNone) return kFileNotFound;

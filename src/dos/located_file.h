@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
 #include "dos/devices.h"
 
 namespace dos {
@@ -18,7 +19,7 @@ class LocatedFile {
   const std::string& Name() const { return name_; }  // the full DOS name
   // 0, or the DOS error every use of the name answers (a missing directory
   // on the way, a refused device, a name two host entries share, ...).
-  int Error() const { return error_; }
+  ErrorCode Error() const { return error_; }
   DeviceKind device() const { return device_; }
   // A usable device, or an existing host entry (file or directory).
   bool Exists() const { return error_ == 0 && exists_; }
@@ -36,8 +37,8 @@ class LocatedFile {
  private:
   friend LocatedFile Locate(const std::string& dosName);
   friend LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs);
-  friend int HostPathOfDosName(const std::string& dosName, std::string* hostPath);
-  friend int DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
+  friend ErrorCode HostPathOfDosName(const std::string& dosName, std::string* hostPath);
+  friend ErrorCode DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
   friend LocatedFile LocateBesideProgram(const std::string& hostPath);
   friend class File;
   void NoteEntry(const struct stat& st);  // what an existing entry is
@@ -45,7 +46,7 @@ class LocatedFile {
   friend bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
   std::string name_;
-  int error_ = 0;
+  ErrorCode error_ = kOk;
   DeviceKind device_ = DeviceKind::kNone;
   std::string host_;  // the host path; a new file's when the entry is missing
   bool exists_ = false;
@@ -71,10 +72,10 @@ class LocatedFile {
 // The full DOS name under which the program shows and opens an existing
 // host entry: 0, kPathNotFound when no drive reaches it, kFileNotFound when
 // it is missing or no DOS name names it alone.
-[[nodiscard]] int DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
+[[nodiscard]] ErrorCode DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
 // The host path of the one existing entry a DOS name names: 0 or its error
 // (a device has none: kFileNotFound).
-[[nodiscard]] int HostPathOfDosName(const std::string& dosName, std::string* hostPath);
+[[nodiscard]] ErrorCode HostPathOfDosName(const std::string& dosName, std::string* hostPath);
 // A file the program ships outside every drive (its shared help file), by
 // host path: a relative one from the directory of the running executable.
 // No drive need map it; its name is the host path. Only for reading.

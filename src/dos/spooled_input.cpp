@@ -34,15 +34,15 @@ SpooledInput::~SpooledInput() {
   if (fd_ >= 0) close(fd_);
 }
 
-int SpooledInput::Spool(const LocatedFile& console) {
+ErrorCode SpooledInput::Spool(const LocatedFile& console) {
   File in;
-  if (int error = in.OpenRead(console)) return error;
+  if (ErrorCode error = in.OpenRead(console)) return error;
   fd_ = OpenUnnamed();
   if (fd_ < 0) return ErrorFromErrno(errno, true);
   char buffer[64 * 1024];
   for (;;) {
     size_t got = 0;
-    if (int error = in.Read(buffer, sizeof buffer, &got)) return error;
+    if (ErrorCode error = in.Read(buffer, sizeof buffer, &got)) return error;
     if (got == 0) break;
     if (int err = WriteAll(fd_, buffer, got)) return ErrorFromErrno(err, true);
   }

@@ -16,7 +16,7 @@ class SpooledInput {
 
   // Copies everything `console` (CON) gives into a file that has no name
   // (in TMPDIR, else /tmp) and goes when this does: 0 or the DOS error.
-  [[nodiscard]] int Spool(const LocatedFile& console);
+  [[nodiscard]] ErrorCode Spool(const LocatedFile& console);
   // The copy, to be opened like any file, shown as `name`.
   LocatedFile Located(const std::string& name) const;
 

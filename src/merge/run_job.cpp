@@ -121,7 +121,7 @@ class FatalLogScope {
 };
 
 void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
-  if (int error = reader->Open(file)) dos::RuntimeError(error, name);
+  if (dos::ErrorCode error = reader->Open(file)) dos::RuntimeError(error, name);
 }
 
 }  // namespace

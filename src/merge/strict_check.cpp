@@ -255,7 +255,7 @@ bool IsNumberText(std::string_view value) {
 std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name,
                                           char alpha, char numeric) {
   dos::TextReader reader;
-  if (int error = reader.Open(templ)) dos::RuntimeError(error, name);
+  if (dos::ErrorCode error = reader.Open(templ)) dos::RuntimeError(error, name);
   std::vector<TemplateField> fields;
   bool inRun = false;
   for (std::string_view chunk = reader.Peek(); !chunk.empty(); chunk = reader.Peek()) {
@@ -275,7 +275,7 @@ std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const s
     }
     reader.Consume(chunk.size());
   }
-  if (int error = reader.Error()) dos::RuntimeError(error, reader.Name());
+  if (dos::ErrorCode error = reader.Error()) dos::RuntimeError(error, reader.Name());
   (void)reader.Close();  // a reader's failed close loses nothing
   return fields;
 }
@@ -284,7 +284,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
                        const dos::LocatedFile& data, const std::string& dataName) {
   Problems problems(dataName);
   dos::TextReader reader;
-  if (int error = reader.Open(data)) dos::RuntimeError(error, dataName);
+  if (dos::ErrorCode error = reader.Open(data)) dos::RuntimeError(error, dataName);
   // As the merge reads it: a byte-order mark makes the data UTF-8.
   const bool mark = reader.Peek().starts_with(dos::kUtf8ByteOrderMark);
   if (mark) reader.Consume(dos::kUtf8ByteOrderMark.size());
@@ -310,7 +310,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
     std::string_view line;
     bool header = job.SkipHeader;
     while (!reader.Eof()) {
-      if (int error = reader.ReadLine(&line)) dos::RuntimeError(error, reader.Name());
+      if (dos::ErrorCode error = reader.ReadLine(&line)) dos::RuntimeError(error, reader.Name());
       ++lines;
       // The header is the first line, or the first record (a line holding something).
       if (header && (!rules.delimited || !line.empty())) {
@@ -323,7 +323,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
     }
     ++lines;
   }
-  if (int error = reader.Error()) dos::RuntimeError(error, reader.Name());
+  if (dos::ErrorCode error = reader.Error()) dos::RuntimeError(error, reader.Name());
   (void)reader.Close();
   walk.End(lines);
   return problems.Take();
@@ -334,7 +334,7 @@ namespace {
 // A pipe can be read once: a check that reads it first keeps a copy.
 void SpoolConsole(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
   if (file->device() != dos::DeviceKind::kConsole) return;
-  if (int error = spool->Spool(*file)) dos::RuntimeError(error, file->Name());
+  if (dos::ErrorCode error = spool->Spool(*file)) dos::RuntimeError(error, file->Name());
   *file = spool->Located(name);
 }
 

@@ -97,7 +97,7 @@ size_t MergeChunks(dos::TextReader* templ, ValueSource* values, OutputFile* out,
     merge.Chunk(chunk);
     templ->Consume(chunk.size());
   }
-  if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
+  if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
   merge.End();
   return merge.Fields();
 }

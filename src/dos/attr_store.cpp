@@ -95,12 +95,17 @@ ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
 // spares the kernel making one; the file after one that carried it is read
 // at once, as its neighbours made by this layer carry it too.
 
-enum class Xattr { kRead, kNone, kGone };
+// kFailed: the read failed for another reason than the attribute's absence
+// (the entry gone, or not to be looked up).
+enum class Xattr { kRead, kNone, kFailed };
 
 Xattr ReadXattr(const EntryAt& entry, uint8_t* bits) {
   char text[64];
   bool& lastCarried = Layer().attributes.lastCarried;
-  const auto failed = [] { return errno == ENOENT ? Xattr::kGone : Xattr::kNone; };
+  const auto failed = [] {
+    const bool absent = errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ERANGE;
+    return absent ? Xattr::kNone : Xattr::kFailed;
+  };
   if (!lastCarried) {
     const ssize_t size = GetXattr(entry, nullptr, 0);
     if (size < 0) return failed();
@@ -148,7 +153,7 @@ bool KeepsDosBits() { return !Fallback().empty(); }
 
 bool DosBitsAt(int dirFd, const std::string& hostDir, const std::string& name, bool isDir, uint8_t* bits) {
   *bits = DefaultBits(isDir);
-  return !Layer().hooks.xattrs || ReadXattr({dirFd, hostDir, name}, bits) != Xattr::kGone;
+  return !Layer().hooks.xattrs || ReadXattr({dirFd, hostDir, name}, bits) != Xattr::kFailed;
 }
 
 uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {

@@ -19,7 +19,8 @@ uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& n
 
 // The hidden, system and archive bits of the entry `name` of `hostDir`
 // (open as `dirFd`), a regular file or a directory as `isDir` says, found
-// without a stat of it: false when the entry is gone. Only while
+// without a stat of it: false when the read failed for another reason than
+// the attribute's absence (the entry may be gone), which a stat then tells. Only while
 // KeepsDosBits() is false, as bits kept per inode need the stat's inode.
 bool DosBitsAt(int dirFd, const std::string& hostDir, const std::string& name, bool isDir, uint8_t* bits);
 bool KeepsDosBits();

@@ -152,10 +152,11 @@ ErrorCode DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, Sea
     if (byType && (entry.type == DT_REG || entry.type == DT_DIR)) {
       const bool isDir = entry.type == DT_DIR;
       uint8_t bits = 0;
-      if (!DosBitsAt(dirFd, dir.host, entry.host, isDir, &bits)) continue;  // gone since
-      const uint8_t attr = bits | (isDir ? kAttrDirectory : 0);
-      if ((attr & askedFor & ~attrMask) == 0) entries_.push_back({attr, 0, 0, std::move(entry.dos)});
-      continue;
+      if (DosBitsAt(dirFd, dir.host, entry.host, isDir, &bits)) {
+        const uint8_t attr = bits | (isDir ? kAttrDirectory : 0);
+        if ((attr & askedFor & ~attrMask) == 0) entries_.push_back({attr, 0, 0, std::move(entry.dos)});
+        continue;
+      }
     }
     const int at = dirFd >= 0 ? dirFd : AT_FDCWD;
     std::string path;

@@ -173,6 +173,24 @@ TEST_F(DriveTest, ADirectoryThatCannotBeReadIsNoEmptyOne) {
   ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0755), 0);  // so that the drive can go
 }
 
+// Entries of a directory that may be read but not searched (mode 0444)
+// cannot be looked at: a search for names alone leaves them out as the
+// full one does, rather than listing what it could not read.
+TEST_F(DriveTest, EntriesThatCannotBeLookedAtAreLeftOutByEverySearch) {
+  drive_.Write("NOSEARCH/A.TXT", "x");
+  ASSERT_EQ(chmod(drive_.root().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(drive_.Host("NOSEARCH").c_str(), 0444), 0);
+  const auto search = [](SearchDetail detail) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    DirSearch s;
+    SearchRec rec;
+    std::_Exit(s.FindFirst("C:\\NOSEARCH\\*.*", 0, &rec, detail));
+  };
+  EXPECT_EXIT(search(SearchDetail::kFull), testing::ExitedWithCode(kNoMoreFiles), "");
+  EXPECT_EXIT(search(SearchDetail::kNames), testing::ExitedWithCode(kNoMoreFiles), "");
+  ASSERT_EQ(chmod(drive_.Host("NOSEARCH").c_str(), 0755), 0);  // so that the drive can go
+}
+
 // Byte order over whole names: past the eighth byte, shorter first, CP437
 // letters above 127 after ASCII ("\x90" is É).
 TEST_F(DriveTest, ListingsComeInNameOrder) {

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "dos/console_text.h"
@@ -28,17 +29,22 @@ bool IsHelpRequest(const std::string& argument) {
          word == "--HELP";
 }
 
-Request ReadRequest(const std::vector<std::string>& arguments, std::string* option) {
+Request ReadRequest(const std::vector<std::string>& arguments, std::string* option,
+                    std::vector<std::string>* jobs) {
   if (arguments.empty()) return Request::kMenu;
   if (IsHelpRequest(arguments[0])) return Request::kHelp;
-  for (const std::string& argument : arguments) {
+  size_t end = 0;  // the "--" that ends the options, if any
+  for (; end < arguments.size() && arguments[end] != "--"; ++end) {
+    const std::string& argument = arguments[end];
     if (argument.empty() || argument[0] != '-') continue;
     if (IsHelpRequest(argument)) return Request::kHelp;
     if (dos::UpperCase(argument) == "--VERSION") return Request::kVersion;
     *option = argument;
     return Request::kUnknownOption;
   }
-  return Request::kJobs;
+  *jobs = arguments;
+  if (end < jobs->size()) jobs->erase(jobs->begin() + static_cast<std::ptrdiff_t>(end));
+  return jobs->empty() ? Request::kMenu : Request::kJobs;
 }
 
 void ReportUnknownOption(const std::string& option) {

@@ -1,7 +1,7 @@
 // The command line: whatever words it holds, they are split and read as
 // the rules say (blank-separated words; the help words first; the first
-// word that begins with '-' an option), and every job name becomes a full
-// DOS path of a .TML file on a drive, which names itself again.
+// word before "--" that begins with '-' an option), and every job name
+// becomes a full DOS path of a .TML file on a drive, which names itself again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,17 +19,24 @@ namespace {
 
 testing_support::TempDrive* drive;
 
-app::Request ExpectedRequest(const std::vector<std::string>& words, std::string* option) {
+app::Request ExpectedRequest(const std::vector<std::string>& words, std::string* option,
+                             std::vector<std::string>* jobs) {
   if (words.empty()) return app::Request::kMenu;
   if (app::IsHelpRequest(words[0])) return app::Request::kHelp;
+  bool ended = false;
   for (const std::string& word : words) {
-    if (word[0] != '-') continue;
+    if (!ended && word == "--") {
+      ended = true;
+      continue;
+    }
+    jobs->push_back(word);
+    if (ended || word[0] != '-') continue;
     if (app::IsHelpRequest(word)) return app::Request::kHelp;
     if (dos::UpperCase(word) == "--VERSION") return app::Request::kVersion;
     *option = word;
     return app::Request::kUnknownOption;
   }
-  return app::Request::kJobs;
+  return jobs->empty() ? app::Request::kMenu : app::Request::kJobs;
 }
 
 void CheckJobName(const std::string& word) {
@@ -88,10 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (joined != expectedJoined) std::abort();
 
   std::string option, expectedOption;
-  const app::Request request = app::ReadRequest(words, &option);
-  if (request != ExpectedRequest(words, &expectedOption) || option != expectedOption) std::abort();
+  std::vector<std::string> jobs, expectedJobs;
+  const app::Request request = app::ReadRequest(words, &option, &jobs);
+  if (request != ExpectedRequest(words, &expectedOption, &expectedJobs) || option != expectedOption) {
+    std::abort();
+  }
   if (request == app::Request::kJobs) {
-    for (const std::string& word : words) CheckJobName(word);
+    if (jobs != expectedJobs) std::abort();
+    for (const std::string& word : jobs) CheckJobName(word);
   }
   return 0;
 }

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
 
   // Before anything else, so that these touch no file and need no drive map.
   std::string option;
-  switch (app::ReadRequest(arguments, &option)) {
+  std::vector<std::string> jobs;
+  const app::Request request = app::ReadRequest(arguments, &option, &jobs);
+  switch (request) {
     case app::Request::kHelp: return Printed(app::PrintHelp(stdout));
     case app::Request::kVersion: return Printed(app::PrintVersion(stdout));
     case app::Request::kUnknownOption: app::ReportUnknownOption(option); return 2;
@@ -44,9 +46,10 @@ int main(int argc, char** argv) {
     case app::Request::kJobs: break;
   }
   dos::InitDrives();
-  kit::InitKit(arguments.empty() ? kit::ScreenNeed::kRequired : kit::ScreenNeed::kOptional);
+  const bool menu = request == app::Request::kMenu;
+  kit::InitKit(menu ? kit::ScreenNeed::kRequired : kit::ScreenNeed::kOptional);
   dialogs::ResetScreen();
-  if (arguments.empty() && !kit::HasScreen()) {
+  if (menu && !kit::HasScreen()) {
     std::fputs("tamlet: the interactive menu needs a terminal\n"
                "tamlet: to run jobs, name their job files: tamlet JOB1 JOB2 ...\n",
                stderr);
@@ -61,12 +64,12 @@ int main(int argc, char** argv) {
   }
   screens::InstallProgramCommands();
   std::vector<app::SkippedJob> skipped;
-  if (arguments.empty()) {
+  if (menu) {
     screens::RunMainMenu();
   } else {
     // A batch job that reads or writes CON gets the terminal: the screen goes, as it would at the end.
     dos::SetConsoleRelease(&kit::ShutdownKit);
-    skipped = app::RunBatch(arguments, screens::Configuration, screens::Paths);
+    skipped = app::RunBatch(jobs, screens::Configuration, screens::Paths);
   }
   screens::WriteConfigurationAtEnd();
   dialogs::RestoreScreen();

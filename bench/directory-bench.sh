@@ -84,10 +84,14 @@ run_short() { (cd PARENT/JOB && env -u TAMLET DOS_DRIVES="C=$dir/PARENT/JOB" "$t
 
 # (iv) the listing of 10 000 files.
 fill LIST 10000 l
-# (iv) each run one fresh process that times both, so each line is a pair.
+# (iv) each run one fresh process that times both, so each line is a pair;
+# every second one times readdir + stat first.
 list_pairs() {
-  local i
-  for ((i = 0; i < pairs; i++)); do DOS_DRIVES="C=$dir" "$driver" list 'C:\LIST' "$dir/LIST"; done
+  local i order
+  for ((i = 0; i < pairs; i++)); do
+    if ((i % 2 == 0)); then order=""; else order=plain-first; fi
+    DOS_DRIVES="C=$dir" "$driver" list 'C:\LIST' "$dir/LIST" $order
+  done
 }
 
 echo "Running ($pairs pairs a case, each order alternated) ..."

@@ -2,9 +2,10 @@
 // without a terminal, and the file dialog's listing against one readdir +
 // stat pass over the same directory.
 //   directory_bench copy SOURCE DESTINATION   (DOS paths)
-//   directory_bench list DOS_DIRECTORY HOST_DIRECTORY
+//   directory_bench list DOS_DIRECTORY HOST_DIRECTORY [plain-first]
 //     prints the milliseconds of the listing as a fresh process makes it
-//     (the directory not yet indexed), then of one readdir + stat pass
+//     (the directory not yet indexed), then of one readdir + stat pass;
+//     the two are timed in that order, or the other way with plain-first
 //   directory_bench dialog DOS_DIRECTORY
 //     prints the milliseconds from calling the file dialog over the
 //     directory to End in its file list and Enter, and the name chosen
@@ -71,15 +72,21 @@ int main(int argc, char** argv) {
     installer::InstallState state;
     state.SourcePath = argv[2];
     state.DestinationPath = argv[3];
-    installer::CreateDirectoryPath(state.DestinationPath);
+    if (installer::CreateDirectoryPath(state.DestinationPath) != dos::kOk) {
+      std::fprintf(stderr, "directory_bench: cannot make %s\n", argv[3]);
+      return 1;
+    }
     installer::ProgressWindow progress;
     installer::DirectoryCopyLoop(state, progress);
     kit::ShutdownKit();
     return 0;
   }
-  if (argc == 4 && std::strcmp(argv[1], "list") == 0) {
-    const double listing = Milliseconds([&] { return DialogListing(argv[2]); });
-    const double plain = Milliseconds([&] { return ReaddirStat(argv[3]); });
+  const bool plainFirst = argc == 5 && std::strcmp(argv[4], "plain-first") == 0;
+  if ((argc == 4 || plainFirst) && std::strcmp(argv[1], "list") == 0) {
+    double listing = 0, plain = 0;
+    if (plainFirst) plain = Milliseconds([&] { return ReaddirStat(argv[3]); });
+    listing = Milliseconds([&] { return DialogListing(argv[2]); });
+    if (!plainFirst) plain = Milliseconds([&] { return ReaddirStat(argv[3]); });
     std::printf("%.3f %.3f\n", listing, plain);
     return listing < 0 || plain < 0 ? 1 : 0;
   }
@@ -95,7 +102,7 @@ int main(int argc, char** argv) {
     return took < 0 ? 1 : 0;
   }
   std::fprintf(stderr,
-               "usage: directory_bench copy SOURCE DESTINATION | list DOS_DIR HOST_DIR | "
+               "usage: directory_bench copy SOURCE DESTINATION | list DOS_DIR HOST_DIR [plain-first] | "
                "dialog DOS_DIR\n");
   return 2;
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Writes the lines to `out` and flushes them: 0, or the DOS error number of
 // the first failure (a full disk, a closed pipe, a closed handle).
-int WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
+dos::ErrorCode WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
   errno = 0;
   for (const std::string& line : lines) {
     std::fputs(dos::ConsoleText(line).c_str(), out);
@@ -26,7 +26,7 @@ int WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-int PrintHelp(std::FILE* out) {
+dos::ErrorCode PrintHelp(std::FILE* out) {
   return WriteLines(out, {
                              "Tamlet Command Line Structure:",
                              "",
@@ -41,7 +41,7 @@ int PrintHelp(std::FILE* out) {
                          });
 }
 
-int PrintVersion(std::FILE* out) {
+dos::ErrorCode PrintVersion(std::FILE* out) {
   return WriteLines(out, {std::string("tamlet ") + merge::kVersionNumber});
 }
 

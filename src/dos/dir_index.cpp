@@ -24,6 +24,8 @@ namespace {
 constexpr uint64_t kDigitRange = 60466176;  // 36^5: five digits of 0-9 and A-Z
 constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// kPlain: a valid 8.3 host name (or a dot name); kActive: its ~1 and ~2 are
+// claimed (every other name, and a plain name while a case twin shares it).
 enum : uint8_t { kPlain = 1, kGone = 2, kActive = 4, kDot = 8 };
 
 // Every bit of the result depends on every bit of `x`, so that no slice of

@@ -9,7 +9,7 @@
 
 namespace dos {
 
-int ErrorFromErrno(int err, bool writing) {
+ErrorCode ErrorFromErrno(int err, bool writing) {
   switch (err) {
     case 0: return kOk;
     case ENOENT: return kFileNotFound;
@@ -60,7 +60,7 @@ FatalHook fatalHook = nullptr;
 
 void SetFatalHook(FatalHook hook) { fatalHook = hook; }
 
-void RuntimeError(int code, const std::string& dosName) {
+void RuntimeError(ErrorCode code, const std::string& dosName) {
   // Taken first, so that a hook which fails in turn cannot loop back here.
   FatalHook hook = fatalHook;
   fatalHook = nullptr;

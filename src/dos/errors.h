@@ -22,7 +22,7 @@ enum ErrorCode : int {
 };
 
 // Maps a host errno to a DOS error number; `writing` picks 101 for EIO/ENOSPC/EPIPE.
-int ErrorFromErrno(int err, bool writing = false);
+ErrorCode ErrorFromErrno(int err, bool writing = false);
 
 // Short English description of an error number ("file not found").
 const char* ErrorText(int code);
@@ -35,6 +35,6 @@ void SetFatalHook(FatalHook hook);
 // replacements not yet finished, prints
 // "<program>: Runtime error N: <what> (<DOS file name>)" on standard error and
 // exits with N.
-[[noreturn]] void RuntimeError(int code, const std::string& dosName);
+[[noreturn]] void RuntimeError(ErrorCode code, const std::string& dosName);
 
 }  // namespace dos

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
 #include "dos/devices.h"
 
 namespace dos {
@@ -16,7 +17,7 @@ class LocatedFile {
   const std::string& Name() const { return name_; }  // the full DOS name
   // 0, or the DOS error every use of the name answers (a missing directory
   // on the way, a refused device, a name two host entries share, ...).
-  int Error() const { return error_; }
+  ErrorCode Error() const { return error_; }
   DeviceKind device() const { return device_; }
   // A usable device, or an existing host entry (file or directory).
   bool Exists() const { return error_ == 0 && exists_; }
@@ -35,7 +36,7 @@ class LocatedFile {
   friend bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
   std::string name_;
-  int error_ = 0;
+  ErrorCode error_ = kOk;
   DeviceKind device_ = DeviceKind::kNone;
   std::string host_;  // the host path; a new file's when the entry is missing
   bool exists_ = false;

@@ -31,7 +31,7 @@ class PassTemplate {
       text_.append(chunk);
       templ->Consume(chunk.size());
     }
-    if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
+    if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
   }
 
   size_t Merge(ValueSource* values, OutputFile* out, const Markers& markers) {
@@ -44,7 +44,7 @@ class PassTemplate {
  private:
   void Reopen() {
     (void)templ_->Close();  // a reader's close loses nothing
-    if (int error = templ_->Open(file_)) dos::RuntimeError(error, name_);
+    if (dos::ErrorCode error = templ_->Open(file_)) dos::RuntimeError(error, name_);
   }
 
   dos::TextReader* templ_;

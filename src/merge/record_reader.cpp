@@ -15,7 +15,7 @@ void SetDataLineLimit(dos::TextReader* data, bool utf8) {
   data->SetLineLimit(utf8 ? kUtf8MaxValue + kUtf8Slack : kMaxValue);
 }
 
-void FailDataRead(const dos::TextReader& data, int error) { dos::RuntimeError(error, data.Name()); }
+void FailDataRead(const dos::TextReader& data, dos::ErrorCode error) { dos::RuntimeError(error, data.Name()); }
 
 std::string_view CutUtf8Line(std::string_view line) { return CutAtCharacter(line, kUtf8MaxValue); }
 
@@ -31,7 +31,7 @@ bool RecordReader::NextRecord() {
   if (rules_.quotes == QuoteStyle::kDos) {
     do {
       if (data_->Eof()) {
-        if (int error = data_->Error()) dos::RuntimeError(error, data_->Name());
+        if (dos::ErrorCode error = data_->Error()) dos::RuntimeError(error, data_->Name());
         inRecord_ = false;
         return false;
       }
@@ -114,7 +114,7 @@ int RecordReader::PeekByte() {
     chunk_ = data_->Peek();
     chunkAt_ = 0;
     if (chunk_.empty()) {
-      if (int error = data_->Error()) dos::RuntimeError(error, data_->Name());
+      if (dos::ErrorCode error = data_->Error()) dos::RuntimeError(error, data_->Name());
       return -1;
     }
   }

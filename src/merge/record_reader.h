@@ -26,14 +26,14 @@ struct RecordRules {
   bool utf8 = false;  // values cut to kUtf8MaxValue at a character boundary
 };
 
-[[noreturn]] void FailDataRead(const dos::TextReader& data, int error);
+[[noreturn]] void FailDataRead(const dos::TextReader& data, dos::ErrorCode error);
 std::string_view CutUtf8Line(std::string_view line);  // to kUtf8MaxValue, at a character
 // Reads one line of data, cut as the encoding wants; a read failure ends the
 // program. Inline: it is the merge's path for every value, and a call each
 // cost a sixth of a dense template's instructions.
 inline std::string_view ReadDataLine(dos::TextReader* data, bool utf8) {
   std::string_view line;
-  if (int error = data->ReadLine(&line); error != dos::kOk) FailDataRead(*data, error);
+  if (dos::ErrorCode error = data->ReadLine(&line); error != dos::kOk) FailDataRead(*data, error);
   return utf8 ? CutUtf8Line(line) : line;
 }
 // Makes the reader keep as much of a line as ReadDataLine needs.

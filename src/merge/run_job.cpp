@@ -91,7 +91,7 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
 }
 
 void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
-  if (int error = reader->Open(file)) dos::RuntimeError(error, name);
+  if (dos::ErrorCode error = reader->Open(file)) dos::RuntimeError(error, name);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dos/cp437.h"
 #include "dos/errors.h"
 #include "merge/field_writer.h"
+#include "merge/utf8_marker_merge.h"
 
 namespace merge {
 
@@ -89,21 +90,21 @@ class Merge {
   std::string pad_;  // UTF-8 only
 };
 
-template <bool kUtf8>
+template <class M>
 size_t MergeChunks(dos::TextReader* templ, ValueSource* values, OutputFile* out, const Markers& markers) {
-  Merge<kUtf8> merge(values, out, markers);
+  M merge(values, out, markers);
   for (std::string_view chunk = templ->Peek(); !chunk.empty(); chunk = templ->Peek()) {
     merge.Chunk(chunk);
     templ->Consume(chunk.size());
   }
-  if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
+  if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
   merge.End();
   return merge.Fields();
 }
 
-template <bool kUtf8>
+template <class M>
 size_t MergeWhole(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers) {
-  Merge<kUtf8> merge(values, out, markers);
+  M merge(values, out, markers);
   merge.Chunk(templ);
   merge.End();
   return merge.Fields();
@@ -113,12 +114,15 @@ size_t MergeWhole(std::string_view templ, ValueSource* values, OutputFile* out, 
 
 size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
                      const Markers& markers) {
-  return values->Utf8() ? MergeChunks<true>(templ, values, out, markers)
-                        : MergeChunks<false>(templ, values, out, markers);
+  if (!values->Utf8()) return MergeChunks<Merge<false>>(templ, values, out, markers);
+  return NeedsMarkerSequences(markers) ? MergeChunks<Utf8MarkerMerge>(templ, values, out, markers)
+                                       : MergeChunks<Merge<true>>(templ, values, out, markers);
 }
 
 size_t MergeText(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers) {
-  return values->Utf8() ? MergeWhole<true>(templ, values, out, markers) : MergeWhole<false>(templ, values, out, markers);
+  if (!values->Utf8()) return MergeWhole<Merge<false>>(templ, values, out, markers);
+  return NeedsMarkerSequences(markers) ? MergeWhole<Utf8MarkerMerge>(templ, values, out, markers)
+                                       : MergeWhole<Merge<true>>(templ, values, out, markers);
 }
 
 }  // namespace merge

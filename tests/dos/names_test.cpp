@@ -105,9 +105,14 @@ TEST_F(DriveTest, ANameTwoEntriesShareOpensNeitherAndBothStayReachable) {
   EXPECT_EQ(file.Create("a.txt"), dos::kFileNotFound);
   EXPECT_EQ(file.OpenRead("CATQPZ~1.TXT"), dos::kFileNotFound);
   EXPECT_EQ(drive_.Read("A.TXT"), "upper");
-  const std::vector<std::string> shared = dos::Locate("a.txt").SharedBy();
-  EXPECT_EQ(std::set<std::string>(shared.begin(), shared.end()),
-            (std::set<std::string>{drive_.Host("a.txt"), drive_.Host("A.TXT")}));
+  // Said as what it is: the two host files that share the name.
+  const std::pair<const char*, std::set<std::string>> sharers[] = {
+      {"a.txt", {drive_.Host("a.txt"), drive_.Host("A.TXT")}},
+      {"CATQPZ~1.TXT", {drive_.Host("collide 5917.txt"), drive_.Host("collide 6632.txt")}}};
+  for (const auto& [name, hosts] : sharers) {
+    const std::vector<std::string> shared = dos::Locate(name).SharedBy();
+    EXPECT_EQ(std::set<std::string>(shared.begin(), shared.end()), hosts) << name;
+  }
   const std::map<std::string, std::string> reach = {
       {"a.txt", "AUH9FU~1.TXT"}, {"A.TXT", "AJ8KRX~1.TXT"}, {"collide 5917.txt", "CQRCM3~2.TXT"},
       {"collide 6632.txt", "CF3PA7~2.TXT"}};

@@ -209,19 +209,27 @@ std::string Model(const merge::JobSettingsRecord& job, const std::string& templ,
     };
     bool inRun = false, numeric = false;
     size_t width = 0;
-    for (char c : t) {
-      if (c == job.AlphaSubstitute || c == job.NumSubstitute) {
+    // UTF-8 data: the markers stand in the template in UTF-8.
+    const std::string alpha = utf8 ? dos::Cp437TextToUtf8(std::string(1, job.AlphaSubstitute))
+                                   : std::string(1, job.AlphaSubstitute);
+    const std::string num = utf8 ? dos::Cp437TextToUtf8(std::string(1, job.NumSubstitute))
+                                 : std::string(1, job.NumSubstitute);
+    for (size_t i = 0; i < t.size();) {
+      const bool isAlpha = t.compare(i, alpha.size(), alpha) == 0;
+      const bool isNum = !isAlpha && t.compare(i, num.size(), num) == 0;
+      if (isAlpha || isNum) {
         if (inRun) {
           ++width;
         } else {
           inRun = true;
           width = 1;
-          numeric = c == job.NumSubstitute && c != job.AlphaSubstitute;
+          numeric = isNum;
         }
+        i += isAlpha ? alpha.size() : num.size();
       } else {
         if (inRun) fill(width, numeric);
         inRun = false;
-        out += c;
+        out += t[i++];
       }
     }
     if (inRun) fill(width, numeric);
@@ -265,9 +273,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   job.SkipHeader = input.ConsumeBool();
   job.Quotes = input.ConsumeBool() ? merge::QuoteStyle::kStandard : merge::QuoteStyle::kDos;
   job.Encoding = input.ConsumeBool() ? merge::DataEncoding::kUtf8 : merge::DataEncoding::kCp437;
-  // Markers stay ASCII: the model matches them as bytes.
-  job.AlphaSubstitute = Pick(input, '*', "#a\x01");
-  job.NumSubstitute = Pick(input, '#', "*b");
+  job.AlphaSubstitute = Pick(input, '*', "#a\x01\xDB\x9C");
+  job.NumSubstitute = Pick(input, '#', "*b\xDB\xB0");
   job.PadCharacter = Pick(input, ' ', ".\xB0\xDB\x01");
   job.TextDelimiter = Pick(input, '"', "'\0");
   job.FieldDelimiter = Pick(input, ',', ";\t |");

@@ -133,6 +133,8 @@ TEST_F(PassesTest, SpreadsheetQuotes) {
       {"unterminated quote takes the rest", "[*****]", "\"ab\r\ncd", repeated, "[ab\r\nc]"},
       {"outside passes, fields flow on", "* * *;", "a,b\r\nc,\"d\r\n\"\r\n", kStandard, "a b c;"},
       {"empty quoted field", "[*][*]", "\"\",x\r\n", repeated, "[ ][x]"},
+      {"a field of several MB is cut, the next one read", "[***][*]", "\"" + std::string(5 << 20, 'x') + "\",y\r\n",
+       repeated, "[xxx][y]"},
   };
   CheckAll(cases);
 }
@@ -179,6 +181,24 @@ TEST_F(PassesTest, Utf8DisplayWidths) {
 TEST_F(PassesTest, Utf8PadAndMarkersAreCodePage437CharactersInUtf8) {
   const Tweak pad = Both(kUtf8, [](JobSettingsRecord& j) { j.PadCharacter = '\xB0'; });
   EXPECT_EQ(Merge("[****]", "\xC3\xA9\r\n", pad), "[\xC3\xA9\xE2\x96\x91\xE2\x96\x91\xE2\x96\x91]");
+  // Markers: alphanumeric \xDB (U+2588, three bytes), numeric \x9C (U+00A3, two).
+  const Tweak markers = Both(kUtf8, [](JobSettingsRecord& j) {
+    j.AlphaSubstitute = '\xDB';
+    j.NumSubstitute = '\x9C';
+  });
+  const std::string block = "\xE2\x96\x88", pound = "\xC2\xA3";
+  const Case cases[] = {
+      {"runs of either, text between", "[" + block + block + block + "]" + pound + pound + pound + "|", "ab\r\n7\r\n",
+       markers, "[ab ]  7|"},
+      {"the first character decides the kind", pound + block + ".", "12345\r\n", markers, "45."},
+      {"a marker's first bytes alone are text", "\xE2\x96" + block + "\xE2;", "x\r\n", markers, "\xE2\x96x\xE2;"},
+      {"a run at the end", "to: " + block + block, "Bo\r\n", markers, "to: Bo"},
+      {"ASCII markers are text then", "**##", "x\r\n", markers, "**##"},
+      {"a marker across two reads of the template", std::string(OutputFile::kBufferSize - 1, '-') + block + block + "|",
+       "\xC3\xA9\r\n", markers, std::string(OutputFile::kBufferSize - 1, '-') + "\xC3\xA9 |"},
+      {"repeated, held whole", "<" + block + ">", "a\r\nb\r\n", Both(markers, kRepeat), "<a><b>"},
+  };
+  CheckAll(cases);
 }
 
 // A UTF-8 line or value is kept to kUtf8MaxValue bytes, cut before the

@@ -24,7 +24,7 @@ namespace {
 
 // The help and version lines end the program; a write that failed ends it
 // as every other failed write does.
-int Printed(int error) {
+int Printed(dos::ErrorCode error) {
   if (error != dos::kOk) dos::RuntimeError(error, "");
   return 0;
 }

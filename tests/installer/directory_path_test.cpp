@@ -31,11 +31,11 @@ TEST_F(CreateDirectoryPathTest, CreatesEveryMissingLevelAndRestoresTheCurrentDir
 }
 
 TEST_F(CreateDirectoryPathTest, RelativeAndRootedPaths) {
-  CreateDirectoryPath("TAMLET\\SUB");
+  EXPECT_EQ(CreateDirectoryPath("TAMLET\\SUB"), dos::kOk);
   EXPECT_TRUE(drive_.Exists("WORK/TAMLET/SUB"));
-  CreateDirectoryPath("\\ROOTED");
+  EXPECT_EQ(CreateDirectoryPath("\\ROOTED"), dos::kOk);
   EXPECT_TRUE(drive_.Exists("ROOTED")) << "a leading backslash is the root of the drive";
-  CreateDirectoryPath("C:DRIVEREL");
+  EXPECT_EQ(CreateDirectoryPath("C:DRIVEREL"), dos::kOk);
   EXPECT_TRUE(drive_.Exists("WORK/DRIVEREL"));
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
 }
@@ -48,7 +48,7 @@ TEST_F(CreateDirectoryPathTest, OtherDriveIsCreatedAndTheStartDriveComesBack) {
   ASSERT_EQ(dos::ChangeDrive('C'), 0);
   ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
   ASSERT_EQ(dos::ChangeDirectory("D:\\"), 0);
-  CreateDirectoryPath("D:\\NEW\\DIR");
+  EXPECT_EQ(CreateDirectoryPath("D:\\NEW\\DIR"), dos::kOk);
   EXPECT_TRUE(other.Exists("NEW/DIR"));
   EXPECT_EQ(dos::CurrentDirectory('D'), "D:\\") << "the other drive's current directory stays";
   EXPECT_EQ(dos::CurrentDrive(), 'C');
@@ -66,7 +66,7 @@ TEST_F(CreateDirectoryPathTest, AnswersTheErrorOfTheLevelThatCouldNotBeMade) {
 }
 
 TEST_F(CreateDirectoryPathTest, UnmappedDriveEndsTheRunAsAnIoFailure) {
-  EXPECT_EXIT(CreateDirectoryPath("Q:\\TAMLET"), ::testing::ExitedWithCode(15), "Runtime error");
+  EXPECT_EXIT((void)CreateDirectoryPath("Q:\\TAMLET"), ::testing::ExitedWithCode(15), "Runtime error");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ ErrorCode File::CreateReplacement(const LocatedFile& file, bool syncOld) {
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.error_ != kOk) return file.error_;
   if (file.exists_ && (file.directory_ || file.readOnly_)) return kAccessDenied;
-  if (!file.exists_ && !IsCreatableName(file.name_)) return kPathNotFound;
+  if (!file.exists_ && !file.hostNamed_ && !IsCreatableName(file.name_)) return kPathNotFound;
   std::string target;
   if (int err = FollowHostLinks(file.host_, &target); err != 0) return ErrorFromErrno(err, true);
   if (ErrorCode error = CheckEntryChange(target); error != kOk) return error;
@@ -196,7 +196,7 @@ ErrorCode File::OpenForWriting(const LocatedFile& file, int flags) {
   if (file.exists_) {
     if (file.directory_ || file.readOnly_) return kAccessDenied;
   } else {
-    if (!IsCreatableName(file.name_)) return kPathNotFound;
+    if (!file.hostNamed_ && !IsCreatableName(file.name_)) return kPathNotFound;
     if (ErrorCode error = CheckEntryChange(file.host_, &dir); error != kOk) return error;
   }
   // Only the file located is cut, once it is known to be that file: one
@@ -295,6 +295,8 @@ ErrorCode File::Write(const void* buffer, size_t count) {
   const bool cutBack = locked_ && fstat(fd, &before) == 0;
   if (int err = WriteAll(fd, buffer, count); err != 0) {
     if (cutBack && ftruncate(fd, before.st_size) != 0) { /* the write's error is the one answered */ }
+    // The rest of a pipeline has all it wants: nothing failed.
+    if (err == EPIPE && device_ == DeviceKind::kConsole) EndOnClosedOutput();
     return ErrorFromErrno(err, true);
   }
   MarkArchive();

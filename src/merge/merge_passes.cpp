@@ -121,7 +121,8 @@ std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& backg
                      const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
                      const OutputCheck& check, const JobContext& context) {
   ValueSource values(data, job);
-  const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter};
+  const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
+                        job.Overflow == NumberOverflow::kStars};
   const OutputFile::Log log = [&context](const std::string& message) { context.Log(message); };
   OutputFile out;
   if (!job.RepeatTemplate) {

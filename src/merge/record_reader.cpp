@@ -42,6 +42,7 @@ bool RecordReader::NextRecord() {
     return true;
   }
   for (std::string_view rest; inRecord_;) NextStandardField(&rest);
+  unclosed_ = false;
   for (;;) {
     const int c = PeekByte();
     if (c < 0) return false;
@@ -78,9 +79,11 @@ bool RecordReader::NextStandardField(std::string_view* value) {
       const int c = PeekByte();
       if (c < 0) {
         last = true;
+        unclosed_ = true;
         break;
       }
       TakeByte();
+      if (c == '\n' || (c == '\r' && PeekByte() != '\n')) ++lineNumber_;
       if (c == quote) {
         if (PeekByte() != quote) break;
         TakeByte();
@@ -104,6 +107,7 @@ bool RecordReader::NextStandardField(std::string_view* value) {
     }
   }
   inRecord_ = !last;
+  cut_ = value_.size() > maxValue_;
   *value = rules_.utf8 ? CutAtCharacter(value_, maxValue_) : std::string_view(value_).substr(0, maxValue_);
   return true;
 }
@@ -125,6 +129,7 @@ void RecordReader::TakeLineEnd() {
   const int c = PeekByte();
   TakeByte();
   if (c == '\r' && PeekByte() == '\n') TakeByte();
+  ++lineNumber_;
 }
 
 void RecordReader::Keep(char c) {

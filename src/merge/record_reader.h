@@ -52,6 +52,12 @@ class RecordReader {
   bool NextField(std::string_view* value);
   // A field of the current record is still to come.
   bool InRecord() const { return inRecord_; }
+  // For a check of the data (the spreadsheet rule): the line the reader
+  // stands on (from 1), whether the last field was cut to the longest value
+  // kept, and whether the record's last quote ran to the end of the data.
+  size_t Line() const { return lineNumber_; }
+  bool ValueCut() const { return cut_; }
+  bool UnclosedQuote() const { return unclosed_; }
 
  private:
   bool NextStandardField(std::string_view* value);
@@ -72,6 +78,9 @@ class RecordReader {
   std::string_view chunk_;
   size_t chunkAt_ = 0;
   std::string value_;
+  size_t lineNumber_ = 1;
+  bool cut_ = false;
+  bool unclosed_ = false;
 };
 
 }  // namespace merge

@@ -39,7 +39,8 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (dos::SameHostFile(output, files.job)) return "The output file " + name + " is the same as the job file!";
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
-  if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
+  // The log may not be there yet: its first line makes it before the output.
+  if (!files.logName.empty() && dos::SameHostEntry(output, dos::Locate(files.logName))) {
     return "The output file " + name + " is the same as the activity log!";
   }
   if (dos::SameHostFile(output, dos::Locate(files.configName))) {

@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
     installer::InstallState state;
     state.SourcePath = argv[2];
     state.DestinationPath = argv[3];
-    installer::CreateDirectoryPath(state.DestinationPath);
+    if (installer::CreateDirectoryPath(state.DestinationPath) != dos::kOk) {
+      std::fprintf(stderr, "directory_bench: cannot make %s\n", argv[3]);
+      return 1;
+    }
     installer::ProgressWindow progress;
     installer::DirectoryCopyLoop(state, progress);
     kit::ShutdownKit();

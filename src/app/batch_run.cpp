@@ -1,8 +1,12 @@
 #include "app/batch_run.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "app/name_lookup.h"
 #include "dos/console_text.h"
+#include "dos/cp437.h"
+#include "dos/errors.h"
 #include "dos/file_exists.h"
 #include "dos/located_file.h"
 #include "dos/path_utils.h"
@@ -10,6 +14,7 @@
 #include "merge/job_file.h"
 #include "merge/job_settings.h"
 #include "merge/run_job.h"
+#include "merge/strict_check.h"
 #include "screens/box_reporter.h"
 
 namespace app {
@@ -23,6 +28,107 @@ class BatchReporter : public screens::BoxReporter {
   void Refuse(const std::string&) override {}
 };
 
+// A file named on the command line: "-" is CON, anything else a host path.
+// The job holds its text for the messages.
+void NameFile(const std::string& path, std::string* jobName, std::optional<dos::LocatedFile>* located) {
+  if (path.empty()) return;
+  if (path == "-") {
+    *jobName = "-";
+    *located = dos::Locate("CON");
+    return;
+  }
+  *jobName = dos::Utf8TextToCp437(path);
+  *located = dos::LocateHostPath(path, *jobName);
+}
+
+class Batch {
+ public:
+  Batch(const CommandLine& line, const merge::ConfigurationRecord& configuration, const merge::ProgramPaths& paths)
+      : line_(line), configuration_(configuration), paths_(paths) {
+    logging_ = merge::RunConfiguration(configuration, paths);
+    if (line.check) logging_.UseActivityLog = false;
+  }
+
+  BatchOutcome Run() {
+    if (line_.jobs.empty()) {
+      merge::JobSettingsRecord job;
+      merge::NewJob(&job, configuration_, paths_.ProgramDirectory);
+      Merge("", job);
+    }
+    for (const std::string& argument : line_.jobs) Named(argument);
+    return std::move(outcome_);
+  }
+
+ private:
+  void Named(const std::string& argument) {
+    const std::string name = JobFileNameOf(argument);
+    merge::JobSettingsRecord job;
+    merge::NewJob(&job, configuration_, paths_.ProgramDirectory);
+    job.JobFileName = name;
+    const dos::LocatedFile file = dos::Locate(name);
+    // NUL would read as an empty job on the defaults, a port as nothing at
+    // all; only CON holds a job (standard input).
+    if (file.device() != dos::DeviceKind::kNone && file.device() != dos::DeviceKind::kConsole) {
+      Log("Command line filename is a device: " + name);
+      Skip({name, "the job file is a device", {}}, 2);
+    } else if (dos::FileExists(file)) {
+      merge::LoadJob(file, &job, reporter_);
+      Merge(name, job);
+    } else if (std::string shared = merge::SharedNameText(file); !shared.empty()) {
+      Log("Command line filename " + name + " " + shared);
+      Skip({name, "the job file " + shared, {}}, 2);
+    } else {
+      Log("Command line filename does not exist: " + name);
+      std::string reason = "the job file does not exist";
+      // The host may hold it under a name the program shows otherwise.
+      if (std::string other = DosNameOfJobArgument(argument); !other.empty() && other != name) {
+        reason += " (" + argument + " is " + other + ")";
+      }
+      Skip({name, reason, {}}, 2);
+    }
+  }
+
+  // The job with the command line's settings and files over its own.
+  void Merge(const std::string& name, merge::JobSettingsRecord job) {
+    for (const std::string& setting : line_.settings) (void)merge::SetJobKey(setting, &job);  // checked at the start
+    if (line_.strict || line_.check) job.StrictData = true;
+    merge::RunOptions options;
+    NameFile(line_.templatePath, &job.BackgroundName, &options.background);
+    NameFile(line_.dataPath, &job.InputName, &options.input);
+    NameFile(line_.outputPath, &job.OutputName, &options.output);
+    options.checkOnly = line_.check;
+    merge::StrictReport report;
+    options.strict = &report;
+    std::string refusal;
+    if (line_.keepGoing) {
+      const dos::JobScope scope;
+      try {
+        refusal = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
+      } catch (const dos::JobFailed& failure) {
+        Skip({name, failure.text, {}}, failure.code);
+        return;
+      }
+    } else {
+      refusal = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
+    }
+    if (!refusal.empty()) Skip({name, refusal, std::move(report.lines)}, 2);
+  }
+
+  void Log(const std::string& message) { merge::LogActivity(logging_, message, reporter_); }
+
+  void Skip(SkippedJob job, int code) {
+    outcome_.skipped.push_back(std::move(job));
+    if (outcome_.exitCode == 0) outcome_.exitCode = code;
+  }
+
+  const CommandLine& line_;
+  const merge::ConfigurationRecord& configuration_;
+  const merge::ProgramPaths& paths_;
+  merge::ConfigurationRecord logging_;
+  BatchReporter reporter_;
+  BatchOutcome outcome_;
+};
+
 }  // namespace
 
 std::string JobFileNameOf(const std::string& argument) {
@@ -31,42 +137,30 @@ std::string JobFileNameOf(const std::string& argument) {
   return dos::StripExtension(name) + merge::kJobFileExtension;
 }
 
-std::vector<SkippedJob> RunBatch(const std::vector<std::string>& arguments,
-                                 const merge::ConfigurationRecord& configuration, const merge::ProgramPaths& paths) {
-  BatchReporter reporter;
-  const merge::ConfigurationRecord logging = merge::RunConfiguration(configuration, paths);
-  std::vector<SkippedJob> skipped;
-  for (const std::string& argument : arguments) {
-    const std::string name = JobFileNameOf(argument);
-    merge::JobSettingsRecord job;
-    merge::NewJob(&job, configuration, paths.ProgramDirectory);
-    job.JobFileName = name;
-    const dos::LocatedFile file = dos::Locate(name);
-    // NUL would read as an empty job on the defaults, a port as nothing at
-    // all; only CON holds a job (standard input).
-    if (file.device() != dos::DeviceKind::kNone && file.device() != dos::DeviceKind::kConsole) {
-      merge::LogActivity(logging, "Command line filename is a device: " + name, reporter);
-      skipped.push_back({name, "the job file is a device"});
-    } else if (dos::FileExists(file)) {
-      merge::LoadJob(file, &job, reporter);
-      if (std::string refusal = merge::RunJob(job, configuration, paths, reporter); !refusal.empty()) {
-        skipped.push_back({name, refusal});
-      }
-    } else if (std::string shared = merge::SharedNameText(file); !shared.empty()) {
-      merge::LogActivity(logging, "Command line filename " + name + " " + shared, reporter);
-      skipped.push_back({name, "the job file " + shared});
-    } else {
-      merge::LogActivity(logging, "Command line filename does not exist: " + name, reporter);
-      skipped.push_back({name, "the job file does not exist"});
+std::string UnknownSetting(const CommandLine& line) {
+  for (const std::string& setting : line.settings) {
+    merge::JobSettingsRecord scratch;
+    if (!merge::SetJobKey(setting, &scratch)) {
+      return "unknown job key '" + setting.substr(0, setting.find('=')) + "' in --set";
     }
   }
-  return skipped;
+  return {};
+}
+
+BatchOutcome RunBatch(const CommandLine& line, const merge::ConfigurationRecord& configuration,
+                      const merge::ProgramPaths& paths) {
+  return Batch(line, configuration, paths).Run();
 }
 
 void ReportSkippedJobs(const std::vector<SkippedJob>& skipped) {
   for (const SkippedJob& job : skipped) {
-    std::fprintf(stderr, "tamlet: skipped %s: %s\n", dos::ConsoleText(job.jobFileName).c_str(),
-                 dos::ConsoleText(job.reason).c_str());
+    for (const std::string& line : job.details) std::fprintf(stderr, "tamlet: %s\n", dos::ConsoleText(line).c_str());
+    if (job.jobFileName.empty()) {
+      std::fprintf(stderr, "tamlet: skipped: %s\n", dos::ConsoleText(job.reason).c_str());
+    } else {
+      std::fprintf(stderr, "tamlet: skipped %s: %s\n", dos::ConsoleText(job.jobFileName).c_str(),
+                   dos::ConsoleText(job.reason).c_str());
+    }
   }
 }
 

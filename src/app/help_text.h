@@ -2,12 +2,14 @@
 #pragma once
 #include <cstdio>
 
+#include "dos/errors.h"
+
 namespace app {
 
-// The ten lines of command-line help; answers 0 or the DOS error number of
-// a failed write.
-[[nodiscard]] int PrintHelp(std::FILE* out);
+// The ten lines of command-line help, then the options and the environment;
+// answers 0 or the DOS error number of a failed write.
+[[nodiscard]] dos::ErrorCode PrintHelp(std::FILE* out);
 // "tamlet 1.00"; answers as PrintHelp does.
-[[nodiscard]] int PrintVersion(std::FILE* out);
+[[nodiscard]] dos::ErrorCode PrintVersion(std::FILE* out);
 
 }  // namespace app

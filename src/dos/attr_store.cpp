@@ -140,7 +140,7 @@ uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {
   return AttributesAt(AT_FDCWD, "", hostPath, st);
 }
 
-int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr) {
+ErrorCode StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr) {
   const uint8_t bits = attr & kStoredBits;
   if (Layer().hooks.xattrs) {
     // The whole byte, as other DOS tools on the host write it.
@@ -156,7 +156,7 @@ int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t att
   return kOk;
 }
 
-int UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t current, uint8_t attr) {
+ErrorCode UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t current, uint8_t attr) {
   if (((current ^ attr) & (kStoredBits | kAttrReadOnly)) == 0) return kOk;
   return StoreDosBits(hostPath, st, attr);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 // The whole DOS attribute byte of a host entry: directory from its type,
@@ -19,12 +21,12 @@ uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& n
 // entry is to have): in the extended attribute user.DOSATTRIB ("0x20"), or,
 // where the file system has no user extended attributes, per inode for the
 // life of the process.
-[[nodiscard]] int StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr);
+[[nodiscard]] ErrorCode StoreDosBits(const std::string& hostPath, const struct stat& st, uint8_t attr);
 
 // StoreDosBits only when `attr` differs from `current` (the entry's byte as
 // AttributesOf answered it) in a bit that is kept: writing every file, or
 // every line of a log, then costs no attribute write and no change of ctime.
-[[nodiscard]] int UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t current, uint8_t attr);
+[[nodiscard]] ErrorCode UpdateDosBits(const std::string& hostPath, const struct stat& st, uint8_t current, uint8_t attr);
 
 // Drops what the process keeps for an inode that is going away, so that a
 // new file on a reused inode starts clean.

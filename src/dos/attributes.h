@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 enum Attribute : uint8_t {
@@ -17,11 +19,11 @@ enum Attribute : uint8_t {
   kAttrArchive = 0x20,
 };
 
-[[nodiscard]] int GetAttributes(const std::string& dosName, uint8_t* attr);
-[[nodiscard]] int SetAttributes(const std::string& dosName, uint8_t attr);  // directory/volume bits ignored
+[[nodiscard]] ErrorCode GetAttributes(const std::string& dosName, uint8_t* attr);
+[[nodiscard]] ErrorCode SetAttributes(const std::string& dosName, uint8_t attr);  // directory/volume bits ignored
 
 // Inside the layer: gives the host entry the whole attribute byte, read-only
 // as the owner write bit, the rest through UpdateDosBits.
-[[nodiscard]] int SetHostAttributes(const std::string& hostPath, struct stat st, uint8_t attr);
+[[nodiscard]] ErrorCode SetHostAttributes(const std::string& hostPath, struct stat st, uint8_t attr);
 
 }  // namespace dos

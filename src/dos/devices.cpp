@@ -57,7 +57,7 @@ Device FindDevice(const std::string& dosName) {
   return device;
 }
 
-int DeviceEntryError(const Device& device) { return device.error != kOk ? device.error : kAccessDenied; }
+ErrorCode DeviceEntryError(const Device& device) { return device.error != kOk ? device.error : kAccessDenied; }
 
 void SetConsoleHeld(bool held) { consoleHeld = held; }
 
@@ -65,7 +65,7 @@ void SetConsoleRelease(void (*release)()) { consoleRelease = release; }
 
 bool ConsoleUsable() { return !consoleHeld || consoleRelease != nullptr; }
 
-int ClaimConsole() {
+ErrorCode ClaimConsole() {
   if (consoleHeld && consoleRelease != nullptr) consoleRelease();
   if (consoleHeld) return kAccessDenied;
   std::fflush(stdout);  // whatever the program printed comes first

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 enum class DeviceKind {
@@ -19,7 +21,7 @@ struct Device {
   // 0 when the name may be used; kPathNotFound when its directory is missing
   // (so "DIR\NUL" tells whether DIR exists, as on DOS); kDriveNotReady for a
   // refused device.
-  int error = 0;
+  ErrorCode error = kOk;
   explicit operator bool() const { return kind != DeviceKind::kNone; }
 };
 
@@ -30,7 +32,7 @@ bool IsDeviceName(const std::string& component);
 
 // What erase, rename and make directory answer for a device: it has no entry
 // to change (kAccessDenied), or the device's own error.
-int DeviceEntryError(const Device& device);
+[[nodiscard]] ErrorCode DeviceEntryError(const Device& device);
 
 // While a full-screen terminal holds standard input and output, CON is the
 // screen's. The window kit says when it holds them; a program that can give
@@ -39,6 +41,6 @@ int DeviceEntryError(const Device& device);
 void SetConsoleHeld(bool held);
 void SetConsoleRelease(void (*release)());
 bool ConsoleUsable();  // CON can be opened now, or after the release
-[[nodiscard]] int ClaimConsole();    // 0, or kAccessDenied when the screen keeps it
+[[nodiscard]] ErrorCode ClaimConsole();    // 0, or kAccessDenied when the screen keeps it
 
 }  // namespace dos

@@ -152,7 +152,7 @@ std::string CurrentDirectory(char drive) {
   return it != state.current.end() ? it->second : std::string();
 }
 
-int ChangeDrive(char letter) {
+ErrorCode ChangeDrive(char letter) {
   const Drive* drive = FindDrive(letter);
   if (drive == nullptr) return kInvalidDrive;
   if (chdir(drive->hostRoot.c_str()) != 0) return kDriveNotReady;
@@ -169,7 +169,7 @@ int ChangeDrive(char letter) {
 namespace {
 
 // The drive and host directory that ChangeDirectory(dosPath) would enter.
-int FindDirectory(const std::string& dosPath, const Drive** drive, HostPath* dir) {
+ErrorCode FindDirectory(const std::string& dosPath, const Drive** drive, HostPath* dir) {
   if (dosPath.empty()) return kPathNotFound;
   const std::string full = FullPath(dosPath);
   *drive = FindDrive(full[0]);
@@ -189,10 +189,10 @@ bool CanChangeDirectory(const std::string& dosPath) {
   return FindDirectory(dosPath, &drive, &dir) == kOk && access(dir.host.c_str(), X_OK) == 0;
 }
 
-int ChangeDirectory(const std::string& dosPath) {
+ErrorCode ChangeDirectory(const std::string& dosPath) {
   const Drive* drive = nullptr;
   HostPath dir;
-  if (int error = FindDirectory(dosPath, &drive, &dir); error != kOk) return error;
+  if (ErrorCode error = FindDirectory(dosPath, &drive, &dir); error != kOk) return error;
   DriveTable& state = ReadyState();
   if (drive->letter == state.currentDrive && chdir(dir.host.c_str()) != 0) {
     return errno == ENOENT ? kPathNotFound : ErrorFromErrno(errno);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 struct Drive {
@@ -24,8 +26,8 @@ const Drive* FindDrive(char letter);  // nullptr when not mapped (either case)
 
 char CurrentDrive();                         // 'C'
 std::string CurrentDirectory(char drive = 0);  // "C:\WORK" or "C:\"; 0 = current drive
-[[nodiscard]] int ChangeDrive(char letter);  // kInvalidDrive unmapped, kDriveNotReady when its directory is missing
-[[nodiscard]] int ChangeDirectory(const std::string& dosPath);  // also moves the host working directory
+[[nodiscard]] ErrorCode ChangeDrive(char letter);  // kInvalidDrive unmapped, kDriveNotReady when its directory is missing
+[[nodiscard]] ErrorCode ChangeDirectory(const std::string& dosPath);  // also moves the host working directory
 // Whether ChangeDirectory(dosPath) would succeed; nothing is changed, not
 // even another drive's current directory that a relative path starts from.
 bool CanChangeDirectory(const std::string& dosPath);

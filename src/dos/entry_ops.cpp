@@ -24,47 +24,47 @@ bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == 
 
 }  // namespace
 
-int GetStamp(const std::string& dosName, uint32_t* stamp) {
+ErrorCode GetStamp(const std::string& dosName, uint32_t* stamp) {
   if (const Device device = FindDevice(dosName)) {
     *stamp = PackStamp(Now());
     return device.error;
   }
   HostFile file;
-  if (int error = LocateExisting(dosName, &file); error != kOk) return error;
+  if (ErrorCode error = LocateExisting(dosName, &file); error != kOk) return error;
   *stamp = StampFromTime(file.st.st_mtime);
   return kOk;
 }
 
-int SetStamp(const std::string& dosName, uint32_t stamp) {
+ErrorCode SetStamp(const std::string& dosName, uint32_t stamp) {
   if (const Device device = FindDevice(dosName)) return device.error;
   HostFile file;
-  if (int error = LocateExisting(dosName, &file); error != kOk) return error;
+  if (ErrorCode error = LocateExisting(dosName, &file); error != kOk) return error;
   const struct timespec times[2] = {{0, UTIME_OMIT}, {TimeFromStamp(stamp), 0}};
   if (utimensat(AT_FDCWD, file.host.c_str(), times, 0) != 0) return ErrorFromErrno(errno, true);
   return kOk;
 }
 
-int FileSize(const std::string& dosName, uint64_t* size) {
+ErrorCode FileSize(const std::string& dosName, uint64_t* size) {
   if (const Device device = FindDevice(dosName)) {
     *size = 0;
     return device.error;
   }
   HostFile file;
-  if (int error = LocateExisting(dosName, &file); error != kOk) return error;
+  if (ErrorCode error = LocateExisting(dosName, &file); error != kOk) return error;
   if (S_ISDIR(file.st.st_mode)) return kAccessDenied;
   *size = static_cast<uint64_t>(file.st.st_size);
   return kOk;
 }
 
-int Erase(const std::string& dosName, EraseRule rule) {
+ErrorCode Erase(const std::string& dosName, EraseRule rule) {
   if (const Device device = FindDevice(dosName)) return DeviceEntryError(device);
   HostFile file;
-  if (int error = LocateExisting(dosName, &file); error != kOk) return error;
+  if (ErrorCode error = LocateExisting(dosName, &file); error != kOk) return error;
   if (S_ISDIR(file.st.st_mode) || (rule == EraseRule::kRefuseReadOnly && IsReadOnly(file.st))) {
     return kAccessDenied;
   }
   struct stat dir;
-  if (int error = CheckEntryChange(file.host, &dir); error != kOk) return error;
+  if (ErrorCode error = CheckEntryChange(file.host, &dir); error != kOk) return error;
   // A link, or one name of several, leaves the file behind it with its bits.
   struct stat entry {};
   const bool lastName = lstat(file.host.c_str(), &entry) == 0 && !S_ISLNK(entry.st_mode) && entry.st_nlink <= 1;
@@ -74,12 +74,12 @@ int Erase(const std::string& dosName, EraseRule rule) {
   return kOk;
 }
 
-int Rename(const std::string& from, const std::string& to) {
+ErrorCode Rename(const std::string& from, const std::string& to) {
   if (const Device device = FindDevice(from)) return DeviceEntryError(device);
   if (const Device device = FindDevice(to)) return DeviceEntryError(device);
   HostFile source, target;
-  if (int error = LocateExisting(from, &source); error != kOk) return error;
-  if (int error = LocateHost(to, &target); error != kOk) return error;
+  if (ErrorCode error = LocateExisting(from, &source); error != kOk) return error;
+  if (ErrorCode error = LocateHost(to, &target); error != kOk) return error;
   if (IsDriveRoot(from)) return kAccessDenied;
   if (FullPath(from)[0] != FullPath(to)[0]) return kNotSameDevice;
   if (!IsCreatableName(to)) return kPathNotFound;
@@ -91,8 +91,8 @@ int Rename(const std::string& from, const std::string& to) {
     return kAccessDenied;
   }
   struct stat fromDir, toDir;
-  if (int error = CheckEntryChange(source.host, &fromDir); error != kOk) return error;
-  if (int error = CheckEntryChange(destination, &toDir); error != kOk) return error;
+  if (ErrorCode error = CheckEntryChange(source.host, &fromDir); error != kOk) return error;
+  if (ErrorCode error = CheckEntryChange(destination, &toDir); error != kOk) return error;
   if (std::rename(source.host.c_str(), destination.c_str()) != 0) {
     return errno == EINVAL ? kAccessDenied : ErrorFromErrno(errno, true);
   }
@@ -106,14 +106,14 @@ int Rename(const std::string& from, const std::string& to) {
   return kOk;
 }
 
-int MakeDirectory(const std::string& dosName) {
+ErrorCode MakeDirectory(const std::string& dosName) {
   if (const Device device = FindDevice(dosName)) return DeviceEntryError(device);
   HostFile file;
-  if (int error = LocateHost(dosName, &file); error != kOk) return error;
+  if (ErrorCode error = LocateHost(dosName, &file); error != kOk) return error;
   if (file.exists) return kAccessDenied;
   if (!IsCreatableName(dosName)) return kPathNotFound;
   struct stat dir;
-  if (int error = CheckEntryChange(file.host, &dir); error != kOk) return error;
+  if (ErrorCode error = CheckEntryChange(file.host, &dir); error != kOk) return error;
   if (mkdir(file.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, true);
   NoteEntryAdded(file.host, &dir);
   struct stat st;

@@ -1,6 +1,7 @@
 #include "dos/errors.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,7 +10,7 @@
 
 namespace dos {
 
-int ErrorFromErrno(int err, bool writing) {
+ErrorCode ErrorFromErrno(int err, bool writing) {
   switch (err) {
     case 0: return kOk;
     case ENOENT: return kFileNotFound;
@@ -56,11 +57,35 @@ const char* ErrorText(int code) {
 
 namespace {
 FatalHook fatalHook = nullptr;
+FatalLog fatalLog = nullptr;
+int jobScopes = 0;
 }  // namespace
 
 void SetFatalHook(FatalHook hook) { fatalHook = hook; }
 
-void RuntimeError(int code, const std::string& dosName) {
+std::string RuntimeErrorText(int code, const std::string& dosName) {
+  std::string text = "Runtime error " + std::to_string(code) + ": " + ErrorText(code);
+  if (!dosName.empty()) text += " (" + dosName + ")";
+  return text;
+}
+
+void SetFatalLog(FatalLog log) { fatalLog = log; }
+
+FatalLogPause::FatalLogPause() : saved_(fatalLog) { fatalLog = nullptr; }
+FatalLogPause::~FatalLogPause() { fatalLog = saved_; }
+
+JobScope::JobScope() { ++jobScopes; }
+JobScope::~JobScope() { --jobScopes; }
+
+void RuntimeError(ErrorCode code, const std::string& dosName) {
+  const std::string text = RuntimeErrorText(code, dosName);
+  // Taken while it runs, so that a log which fails in turn cannot loop back here.
+  if (FatalLog log = fatalLog) {
+    fatalLog = nullptr;
+    log(text);
+    fatalLog = log;
+  }
+  if (jobScopes > 0) throw JobFailed{code, text};
   // Taken first, so that a hook which fails in turn cannot loop back here.
   FatalHook hook = fatalHook;
   fatalHook = nullptr;
@@ -69,15 +94,20 @@ void RuntimeError(int code, const std::string& dosName) {
   RemoveUnfinishedTemporaries();
   // The program's name first, as every message on standard error: a script
   // that runs several programs can tell whose the error is.
-  if (dosName.empty()) {
-    std::fprintf(stderr, "%s: Runtime error %d: %s\n", program_invocation_short_name, code,
-                 ErrorText(code));
-  } else {
-    std::fprintf(stderr, "%s: Runtime error %d: %s (%s)\n", program_invocation_short_name, code,
-                 ErrorText(code), ConsoleText(dosName).c_str());
-  }
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, ConsoleText(text).c_str());
   std::fflush(stderr);
   std::exit(code);
+}
+
+void EndOnClosedOutput() {
+  FatalHook hook = fatalHook;
+  fatalHook = nullptr;
+  if (hook != nullptr) hook();
+  RemoveUnfinishedTemporaries();
+  std::fflush(stderr);
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  std::_Exit(128 + SIGPIPE);  // where the signal is blocked
 }
 
 }  // namespace dos

@@ -60,10 +60,10 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-int File::OpenDevice(const LocatedFile& file, bool write) {
+ErrorCode File::OpenDevice(const LocatedFile& file, bool write) {
   if (file.error_ != kOk) return file.error_;
   if (file.device_ == DeviceKind::kConsole) {
-    if (int error = ClaimConsole(); error != kOk) return error;
+    if (ErrorCode error = ClaimConsole(); error != kOk) return error;
   }
   device_ = file.device_;
   name_ = file.name_;
@@ -73,7 +73,7 @@ int File::OpenDevice(const LocatedFile& file, bool write) {
   return kOk;
 }
 
-int File::OpenExisting(const LocatedFile& file, bool write) {
+ErrorCode File::OpenExisting(const LocatedFile& file, bool write) {
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, write);
   if (file.error_ != kOk) return file.error_;
@@ -94,25 +94,25 @@ int File::OpenExisting(const LocatedFile& file, bool write) {
   return kOk;
 }
 
-int File::OpenRead(const std::string& dosName) { return OpenExisting(Locate(dosName), false); }
+ErrorCode File::OpenRead(const std::string& dosName) { return OpenExisting(Locate(dosName), false); }
 
-int File::OpenRead(const LocatedFile& file) { return OpenExisting(file, false); }
+ErrorCode File::OpenRead(const LocatedFile& file) { return OpenExisting(file, false); }
 
-int File::OpenReadWrite(const std::string& dosName) { return OpenExisting(Locate(dosName), true); }
+ErrorCode File::OpenReadWrite(const std::string& dosName) { return OpenExisting(Locate(dosName), true); }
 
-int File::Create(const std::string& dosName) { return OpenForWriting(Locate(dosName), O_TRUNC); }
+ErrorCode File::Create(const std::string& dosName) { return OpenForWriting(Locate(dosName), O_TRUNC); }
 
-int File::Create(const LocatedFile& file) { return OpenForWriting(file, O_TRUNC); }
+ErrorCode File::Create(const LocatedFile& file) { return OpenForWriting(file, O_TRUNC); }
 
-int File::CreateReplacement(const LocatedFile& file, bool syncOld) {
+ErrorCode File::CreateReplacement(const LocatedFile& file, bool syncOld) {
   if (file.device_ != DeviceKind::kNone || file.IsSpecialNode()) return Create(file);
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.error_ != kOk) return file.error_;
   if (file.exists_ && (file.directory_ || file.readOnly_)) return kAccessDenied;
-  if (!file.exists_ && !IsCreatableName(file.name_)) return kPathNotFound;
+  if (!file.exists_ && !file.hostNamed_ && !IsCreatableName(file.name_)) return kPathNotFound;
   std::string target;
   if (int err = FollowHostLinks(file.host_, &target); err != 0) return ErrorFromErrno(err, true);
-  if (int error = CheckEntryChange(target); error != kOk) return error;
+  if (ErrorCode error = CheckEntryChange(target); error != kOk) return error;
   struct stat old;
   const bool exists = lstat(target.c_str(), &old) == 0;
   // Only the file located is replaced: one that was there must still be it,
@@ -142,7 +142,7 @@ int File::CreateReplacement(const LocatedFile& file, bool syncOld) {
   return kOk;
 }
 
-int File::FinishReplacement(bool keep) {
+ErrorCode File::FinishReplacement(bool keep) {
   const int fd = std::exchange(fd_, -1);
   const std::string target = std::exchange(target_, {});
   const int err = FinishTemporary(fd, host_, target, keep, replacing_ && syncOld_);
@@ -153,14 +153,14 @@ int File::FinishReplacement(bool keep) {
   return kOk;
 }
 
-int File::Discard() {
+ErrorCode File::Discard() {
   if (!IsOpen()) return kFileNotOpen;
   if (!target_.empty()) return FinishReplacement(false);
   return Close();
 }
 
-int File::OpenAppend(const std::string& dosName) {
-  if (int error = OpenForWriting(Locate(dosName), O_APPEND); error != kOk || device_ != DeviceKind::kNone) return error;
+ErrorCode File::OpenAppend(const std::string& dosName) {
+  if (ErrorCode error = OpenForWriting(Locate(dosName), O_APPEND); error != kOk || device_ != DeviceKind::kNone) return error;
   // Only the lock's holder may look for the mark and cut it: another process
   // may be appending behind it. A file system without locks still appends whole lines.
   int locked;
@@ -168,12 +168,12 @@ int File::OpenAppend(const std::string& dosName) {
   }
   struct stat st;
   locked_ = locked == 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-  const int error = CutEndOfFileMark();
+  const ErrorCode error = CutEndOfFileMark();
   if (error != kOk) (void)Close();  // the error answered is the first one
   return error;
 }
 
-int File::CutEndOfFileMark() {
+ErrorCode File::CutEndOfFileMark() {
   struct stat st;
   if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
   if (!S_ISREG(st.st_mode)) return kOk;  // a FIFO or device keeps no end to cut
@@ -188,7 +188,7 @@ int File::CutEndOfFileMark() {
   return kOk;
 }
 
-int File::OpenForWriting(const LocatedFile& file, int flags) {
+ErrorCode File::OpenForWriting(const LocatedFile& file, int flags) {
   if (IsOpen()) (void)Discard();  // the file opened before is let go of, as by the destructor
   if (file.device_ != DeviceKind::kNone) return OpenDevice(file, true);
   if (file.error_ != kOk) return file.error_;
@@ -196,8 +196,8 @@ int File::OpenForWriting(const LocatedFile& file, int flags) {
   if (file.exists_) {
     if (file.directory_ || file.readOnly_) return kAccessDenied;
   } else {
-    if (!IsCreatableName(file.name_)) return kPathNotFound;
-    if (int error = CheckEntryChange(file.host_, &dir); error != kOk) return error;
+    if (!file.hostNamed_ && !IsCreatableName(file.name_)) return kPathNotFound;
+    if (ErrorCode error = CheckEntryChange(file.host_, &dir); error != kOk) return error;
   }
   // Only the file located is cut, once it is known to be that file: one
   // that was there must still be it, and where there was none, a file that
@@ -261,7 +261,7 @@ void File::MarkArchive() {
   archived_ = UpdateDosBits(host_, st, now, now | kAttrArchive) == kOk;
 }
 
-int File::Read(void* buffer, size_t count, size_t* got) {
+ErrorCode File::Read(void* buffer, size_t count, size_t* got) {
   *got = 0;
   if (!IsOpen()) return kFileNotOpen;
   if (device_ == DeviceKind::kNull) return kOk;
@@ -285,7 +285,7 @@ int File::Read(void* buffer, size_t count, size_t* got) {
   return kOk;
 }
 
-int File::Write(const void* buffer, size_t count) {
+ErrorCode File::Write(const void* buffer, size_t count) {
   if (!IsOpen()) return kFileNotOpen;
   if (!writable_) return kAccessDenied;
   if (device_ == DeviceKind::kNull) return kOk;
@@ -295,20 +295,22 @@ int File::Write(const void* buffer, size_t count) {
   const bool cutBack = locked_ && fstat(fd, &before) == 0;
   if (int err = WriteAll(fd, buffer, count); err != 0) {
     if (cutBack && ftruncate(fd, before.st_size) != 0) { /* the write's error is the one answered */ }
+    // The rest of a pipeline has all it wants: nothing failed.
+    if (err == EPIPE && device_ == DeviceKind::kConsole) EndOnClosedOutput();
     return ErrorFromErrno(err, true);
   }
   MarkArchive();
   return kOk;
 }
 
-int File::Seek(uint64_t offset) {
+ErrorCode File::Seek(uint64_t offset) {
   if (!IsOpen()) return kFileNotOpen;
   if (device_ != DeviceKind::kNone) return kOk;
   if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return ErrorFromErrno(errno);
   return kOk;
 }
 
-int File::Size(uint64_t* size) {
+ErrorCode File::Size(uint64_t* size) {
   if (!IsOpen()) return kFileNotOpen;
   *size = 0;
   if (device_ != DeviceKind::kNone) return kOk;
@@ -318,7 +320,7 @@ int File::Size(uint64_t* size) {
   return kOk;
 }
 
-int File::Truncate(uint64_t size) {
+ErrorCode File::Truncate(uint64_t size) {
   if (!IsOpen()) return kFileNotOpen;
   if (!writable_) return kAccessDenied;
   if (device_ != DeviceKind::kNone) return kOk;
@@ -327,7 +329,7 @@ int File::Truncate(uint64_t size) {
   return kOk;
 }
 
-int File::GetStamp(uint32_t* stamp) {
+ErrorCode File::GetStamp(uint32_t* stamp) {
   if (!IsOpen()) return kFileNotOpen;
   if (device_ != DeviceKind::kNone) {
     *stamp = PackStamp(Now());  // a device's date is today's
@@ -339,7 +341,7 @@ int File::GetStamp(uint32_t* stamp) {
   return kOk;
 }
 
-int File::SetStamp(uint32_t stamp) {
+ErrorCode File::SetStamp(uint32_t stamp) {
   if (!IsOpen()) return kFileNotOpen;
   if (device_ != DeviceKind::kNone) return kOk;
   const struct timespec times[2] = {{0, UTIME_OMIT}, {TimeFromStamp(stamp), 0}};
@@ -347,7 +349,7 @@ int File::SetStamp(uint32_t stamp) {
   return kOk;
 }
 
-int File::GetAttributes(uint8_t* attr) {
+ErrorCode File::GetAttributes(uint8_t* attr) {
   if (!IsOpen()) return kFileNotOpen;
   *attr = 0;  // a device's, as for its name
   if (device_ != DeviceKind::kNone) return kOk;
@@ -357,7 +359,7 @@ int File::GetAttributes(uint8_t* attr) {
   return kOk;
 }
 
-int File::SetAttributes(uint8_t attr) {
+ErrorCode File::SetAttributes(uint8_t attr) {
   if (!IsOpen()) return kFileNotOpen;
   if (device_ != DeviceKind::kNone) return kOk;  // nothing to keep
   struct stat st;
@@ -365,13 +367,13 @@ int File::SetAttributes(uint8_t attr) {
   return SetHostAttributes(host_, st, attr);
 }
 
-int File::SameFileAs(const std::string& dosName, bool* same) {
+ErrorCode File::SameFileAs(const std::string& dosName, bool* same) {
   *same = false;
   if (!IsOpen()) return kFileNotOpen;
   // A device is no host file, as for SameHostFile.
   if (const Device device = FindDevice(dosName)) return device.error;
   HostFile other;
-  if (int error = LocateExisting(dosName, &other); error != kOk) return error;
+  if (ErrorCode error = LocateExisting(dosName, &other); error != kOk) return error;
   if (device_ != DeviceKind::kNone) return kOk;
   struct stat st;
   if (fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
@@ -379,7 +381,7 @@ int File::SameFileAs(const std::string& dosName, bool* same) {
   return kOk;
 }
 
-int File::Close() {
+ErrorCode File::Close() {
   if (!IsOpen()) return kFileNotOpen;
   if (device_ != DeviceKind::kNone) {
     device_ = DeviceKind::kNone;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dos/errors.h"
 #include "dos/devices.h"
 #include "dos/located_file.h"
 
@@ -28,11 +29,11 @@ class File {
   // there was none leaves alone a file with data that has appeared since
   // (kAccessDenied): the record is what is opened, never another file that
   // has taken the name since.
-  [[nodiscard]] int OpenRead(const std::string& dosName);
-  [[nodiscard]] int OpenRead(const LocatedFile& file);
-  [[nodiscard]] int OpenReadWrite(const std::string& dosName);
-  [[nodiscard]] int Create(const std::string& dosName);  // truncates an existing file; sets archive
-  [[nodiscard]] int Create(const LocatedFile& file);
+  [[nodiscard]] ErrorCode OpenRead(const std::string& dosName);
+  [[nodiscard]] ErrorCode OpenRead(const LocatedFile& file);
+  [[nodiscard]] ErrorCode OpenReadWrite(const std::string& dosName);
+  [[nodiscard]] ErrorCode Create(const std::string& dosName);  // truncates an existing file; sets archive
+  [[nodiscard]] ErrorCode Create(const LocatedFile& file);
   // Creates the file anew without touching the old one: writes go to a
   // temporary beside it (links followed) that Close() renames over it, so
   // that until then, and for ever if the writing fails, the old file stays
@@ -41,41 +42,41 @@ class File {
   // opened as by Create. With `syncOld` the replacement of a file that was
   // there is on the disk before it takes the name; without, it is written
   // as any new file is (for output that its inputs make again).
-  [[nodiscard]] int CreateReplacement(const LocatedFile& file, bool syncOld = true);
+  [[nodiscard]] ErrorCode CreateReplacement(const LocatedFile& file, bool syncOld = true);
   // Closes; a replacement not yet in place is dropped and the old file kept.
-  [[nodiscard]] int Discard();
+  [[nodiscard]] ErrorCode Discard();
   // Opens for appending, creating the file when missing. Every write goes to
   // the end of the file as it is then (O_APPEND), and the handle holds an
   // exclusive lock (flock) until it is closed, so that processes sharing the
   // file take turns; an end-of-file mark (Ctrl-Z) in its last 128 bytes is
   // cut off first. With the lock held, each Write is whole or absent: one
   // that fails part way cuts the file back to its size before it.
-  [[nodiscard]] int OpenAppend(const std::string& dosName);
-  [[nodiscard]] int Read(void* buffer, size_t count, size_t* got);
-  [[nodiscard]] int Write(const void* buffer, size_t count);
-  [[nodiscard]] int Seek(uint64_t offset);
-  [[nodiscard]] int Size(uint64_t* size);
-  [[nodiscard]] int Truncate(uint64_t size);
-  [[nodiscard]] int GetStamp(uint32_t* stamp);  // DOS packed date << 16 | time
-  [[nodiscard]] int SetStamp(uint32_t stamp);   // applied to the host mtime at once
+  [[nodiscard]] ErrorCode OpenAppend(const std::string& dosName);
+  [[nodiscard]] ErrorCode Read(void* buffer, size_t count, size_t* got);
+  [[nodiscard]] ErrorCode Write(const void* buffer, size_t count);
+  [[nodiscard]] ErrorCode Seek(uint64_t offset);
+  [[nodiscard]] ErrorCode Size(uint64_t* size);
+  [[nodiscard]] ErrorCode Truncate(uint64_t size);
+  [[nodiscard]] ErrorCode GetStamp(uint32_t* stamp);  // DOS packed date << 16 | time
+  [[nodiscard]] ErrorCode SetStamp(uint32_t stamp);   // applied to the host mtime at once
   // The open file's attribute byte, read and set without looking its name up
   // again (directory and volume bits ignored when set).
-  [[nodiscard]] int GetAttributes(uint8_t* attr);
-  [[nodiscard]] int SetAttributes(uint8_t attr);
+  [[nodiscard]] ErrorCode GetAttributes(uint8_t* attr);
+  [[nodiscard]] ErrorCode SetAttributes(uint8_t attr);
   // Whether `dosName` names this open file too (device and inode); answers the
   // error of looking that name up (kFileNotFound when it does not exist).
-  [[nodiscard]] int SameFileAs(const std::string& dosName, bool* same);
-  [[nodiscard]] int Close();
+  [[nodiscard]] ErrorCode SameFileAs(const std::string& dosName, bool* same);
+  [[nodiscard]] ErrorCode Close();
   bool IsOpen() const { return fd_ >= 0 || device_ != DeviceKind::kNone; }
   const std::string& Name() const { return name_; }  // full DOS name
 
  private:
-  int OpenExisting(const LocatedFile& file, bool write);
-  int OpenForWriting(const LocatedFile& file, int flags);
-  int OpenDevice(const LocatedFile& file, bool write);
-  int CutEndOfFileMark();
+  ErrorCode OpenExisting(const LocatedFile& file, bool write);
+  ErrorCode OpenForWriting(const LocatedFile& file, int flags);
+  ErrorCode OpenDevice(const LocatedFile& file, bool write);
+  ErrorCode CutEndOfFileMark();
   void MarkArchive();
-  int FinishReplacement(bool keep);
+  ErrorCode FinishReplacement(bool keep);
 
   int fd_ = -1;
   DeviceKind device_ = DeviceKind::kNone;  // a device has no descriptor of its own

@@ -109,7 +109,7 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 
 // No match at all answers kNoMoreFiles (18), as DOS 3 and later do for find
 // first; kPathNotFound (3) when the directory itself cannot be found.
-int DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec) {
+ErrorCode DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec) {
   entries_.clear();
   next_ = 0;
   const std::string full = FullPath(pattern);
@@ -117,7 +117,7 @@ int DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec
   if (parts.empty()) return kNoMoreFiles;
   const std::string& namePattern = parts.back();
   HostFile dir;
-  const int error = LocateExisting(full.substr(0, std::max<size_t>(3, full.rfind('\\'))), &dir);
+  const ErrorCode error = LocateExisting(full.substr(0, std::max<size_t>(3, full.rfind('\\'))), &dir);
   if (error == kDriveNotReady) return error;
   if (error != kOk || !S_ISDIR(dir.st.st_mode)) return kPathNotFound;
   // No volume labels exist here; a search for the label alone finds nothing.
@@ -160,7 +160,7 @@ int DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec
   return FindNext(rec);
 }
 
-int DirSearch::FindNext(SearchRec* rec) {
+ErrorCode DirSearch::FindNext(SearchRec* rec) {
   if (next_ >= entries_.size()) return kNoMoreFiles;
   *rec = entries_[next_++];
   return kOk;

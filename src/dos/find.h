@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 struct SearchRec {
@@ -23,8 +25,8 @@ class DirSearch {
   // Answers kNoMoreFiles when nothing matches, kPathNotFound when the
   // directory is missing and kAccessDenied when it cannot be read. "." and
   // ".." come first outside a drive root.
-  [[nodiscard]] int FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
-  [[nodiscard]] int FindNext(SearchRec* rec);  // kNoMoreFiles at the end
+  [[nodiscard]] ErrorCode FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
+  [[nodiscard]] ErrorCode FindNext(SearchRec* rec);  // kNoMoreFiles at the end
 
  private:
   std::vector<SearchRec> entries_;

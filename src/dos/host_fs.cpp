@@ -13,7 +13,7 @@
 
 namespace dos {
 
-int LocateHost(const std::string& dosName, HostFile* file) {
+ErrorCode LocateHost(const std::string& dosName, HostFile* file) {
   const HostPath path = ToHost(dosName);
   if (const auto watch = Layer().hooks.lookupWatch) watch(FullPath(dosName));
   if (path.error == kFileNotFound) file->shared = path.shared;
@@ -29,15 +29,15 @@ int LocateHost(const std::string& dosName, HostFile* file) {
   return kOk;
 }
 
-int LocateExisting(const std::string& dosName, HostFile* file) {
-  const int error = LocateHost(dosName, file);
+ErrorCode LocateExisting(const std::string& dosName, HostFile* file) {
+  const ErrorCode error = LocateHost(dosName, file);
   if (error != kOk) return error;
   return file->exists ? kOk : kFileNotFound;
 }
 
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
-int CheckEntryChange(const std::string& hostPath, struct stat* dir) {
+ErrorCode CheckEntryChange(const std::string& hostPath, struct stat* dir) {
   struct stat own;
   if (dir == nullptr) dir = &own;
   if (stat(HostParent(hostPath).c_str(), dir) != 0) return kPathNotFound;

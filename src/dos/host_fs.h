@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 struct HostFile {
@@ -20,14 +22,14 @@ struct HostFile {
 // 0, kPathNotFound when a directory on the way is missing, a name is one DOS
 // refuses or the drive is not mapped, kFileNotFound when two host entries
 // share the last name, kDriveNotReady when the drive's host directory is missing.
-[[nodiscard]] int LocateHost(const std::string& dosName, HostFile* file);
+[[nodiscard]] ErrorCode LocateHost(const std::string& dosName, HostFile* file);
 // As LocateHost, and kFileNotFound when the entry itself is missing.
-[[nodiscard]] int LocateExisting(const std::string& dosName, HostFile* file);
+[[nodiscard]] ErrorCode LocateExisting(const std::string& dosName, HostFile* file);
 
 bool IsReadOnly(const struct stat& st);
 // kAccessDenied when the directory that holds `hostPath` lacks its owner write bit.
 // `dir` (when given) gets the stat of that directory, the one the change is noted against.
-[[nodiscard]] int CheckEntryChange(const std::string& hostPath, struct stat* dir = nullptr);
+[[nodiscard]] ErrorCode CheckEntryChange(const std::string& hostPath, struct stat* dir = nullptr);
 // True when the name is a drive's root, which cannot be renamed or given attributes.
 bool IsDriveRoot(const std::string& dosName);
 // False for a last component that no DOS file can be named (wildcards, control characters, dot names).

@@ -5,11 +5,15 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "dos/cp437.h"
 #include "dos/errors.h"
 #include "dos/host_fs.h"
+#include "dos/cp437.h"
+#include "dos/drives.h"
+#include "dos/names.h"
 #include "dos/path.h"
 
 namespace dos {
@@ -29,14 +33,84 @@ LocatedFile Locate(const std::string& dosName) {
   if (file.error_ != kOk) return file;
   file.host_ = std::move(host.host);
   file.exists_ = host.exists;
-  if (host.exists) {
-    file.directory_ = S_ISDIR(host.st.st_mode);
-    file.node_ = !file.directory_ && !S_ISREG(host.st.st_mode);
-    file.readOnly_ = IsReadOnly(host.st);
-    file.dev_ = host.st.st_dev;
-    file.ino_ = host.st.st_ino;
+  if (host.exists) file.NoteEntry(host.st);
+  return file;
+}
+
+void LocatedFile::NoteEntry(const struct stat& st) {
+  directory_ = S_ISDIR(st.st_mode);
+  node_ = !directory_ && !S_ISREG(st.st_mode);
+  readOnly_ = dos::IsReadOnly(st);
+  dev_ = st.st_dev;
+  ino_ = st.st_ino;
+}
+
+namespace {
+
+// Absolute and without "." or "..", as the shell's working directory reads it.
+std::string AbsoluteHostPath(const std::string& hostPath) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(hostPath, error);
+  if (error) path = hostPath;
+  std::string text = path.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs) {
+  LocatedFile file;
+  file.hostNamed_ = true;
+  file.host_ = AbsoluteHostPath(hostPath);
+  if (!shownAs.empty()) {
+    file.name_ = shownAs;
+  } else if (std::string dosName; DosNameOfHostPath(hostPath, &dosName) == kOk) {
+    file.name_ = dosName;
+  } else {
+    file.name_ = Utf8TextToCp437(hostPath);
+  }
+  struct stat st;
+  if (stat(file.host_.c_str(), &st) == 0) {
+    file.exists_ = true;
+    file.NoteEntry(st);
+  } else if (errno != ENOENT) {
+    file.error_ = errno == ENOTDIR ? kPathNotFound : ErrorFromErrno(errno);
+  } else if (!IsHostDirectory(HostParent(file.host_))) {
+    file.error_ = kPathNotFound;
   }
   return file;
+}
+
+ErrorCode DosNameOfHostPath(const std::string& hostPath, std::string* dosName) {
+  const std::string host = AbsoluteHostPath(hostPath);
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0) return kFileNotFound;
+  std::string name = HostToDos(host);
+  if (name.empty()) return kPathNotFound;
+  if (host != "/" && name.size() > 3) {
+    // The directory's DOS form, then the name the entry has in it.
+    const std::string parent = HostToDos(HostParent(host));
+    const std::string own = DosNameOf(HostParent(host), std::filesystem::path(host).filename().string());
+    if (parent.empty() || own.empty()) return kFileNotFound;
+    name = (parent.back() == '\\' ? parent : parent + "\\") + own;
+  }
+  // Only a name that leads back to this very entry is its name.
+  const LocatedFile back = Locate(name);
+  if (!back.Exists() || back.device_ != DeviceKind::kNone || back.dev_ != static_cast<uint64_t>(st.st_dev) ||
+      back.ino_ != static_cast<uint64_t>(st.st_ino)) {
+    return kFileNotFound;
+  }
+  *dosName = back.name_;
+  return kOk;
+}
+
+ErrorCode HostPathOfDosName(const std::string& dosName, std::string* hostPath) {
+  const LocatedFile file = Locate(dosName);
+  if (file.error_ != kOk) return file.error_;
+  if (!file.exists_ || file.device_ != DeviceKind::kNone) return kFileNotFound;
+  *hostPath = file.host_;
+  return kOk;
 }
 
 LocatedFile LocateBesideProgram(const std::string& hostPath) {

@@ -3,10 +3,13 @@
 // record, so the name is not looked up again for each, and a name that comes
 // to mean another file meanwhile cannot swap the file checked for another.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
 #include "dos/devices.h"
 
 namespace dos {
@@ -16,32 +19,41 @@ class LocatedFile {
   const std::string& Name() const { return name_; }  // the full DOS name
   // 0, or the DOS error every use of the name answers (a missing directory
   // on the way, a refused device, a name two host entries share, ...).
-  int Error() const { return error_; }
+  ErrorCode Error() const { return error_; }
   DeviceKind device() const { return device_; }
   // A usable device, or an existing host entry (file or directory).
   bool Exists() const { return error_ == 0 && exists_; }
   bool IsDirectory() const { return directory_; }
+  bool IsReadOnly() const { return readOnly_; }  // an existing entry without its write bit
   // An existing host entry that is neither a regular file nor a directory: a
   // FIFO, a socket or a device node, whose reads may wait for ever or never end.
   bool IsSpecialNode() const { return Exists() && node_; }
   // For a name that two host entries share (error 2): their host paths, as text.
   const std::vector<std::string>& SharedBy() const { return shared_; }
 
+  // Named by a host path: its host name is the one given, not a DOS form.
+  bool HostNamed() const { return hostNamed_; }
+
  private:
   friend LocatedFile Locate(const std::string& dosName);
+  friend LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs);
+  friend ErrorCode HostPathOfDosName(const std::string& dosName, std::string* hostPath);
+  friend ErrorCode DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
   friend LocatedFile LocateBesideProgram(const std::string& hostPath);
   friend class File;
+  void NoteEntry(const struct stat& st);  // what an existing entry is
   friend bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
   friend bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
   std::string name_;
-  int error_ = 0;
+  ErrorCode error_ = kOk;
   DeviceKind device_ = DeviceKind::kNone;
   std::string host_;  // the host path; a new file's when the entry is missing
   bool exists_ = false;
   bool directory_ = false;
   bool node_ = false;  // a FIFO, socket or device node of the host: written where it is
   bool readOnly_ = false;
+  bool hostNamed_ = false;
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;
   uint64_t ino_ = 0;
@@ -51,6 +63,19 @@ class LocatedFile {
 // Finds what `dosName` names: a device, or its host entry (which may be missing).
 [[nodiscard]] LocatedFile Locate(const std::string& dosName);
 
+// What a host path names (relative to the host working directory), whether
+// or not a drive reaches it; a missing entry is created under exactly that
+// host name. Its name is `shownAs` when given, else the DOS name it is shown
+// under, or, where no drive reaches it, the host path itself.
+[[nodiscard]] LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs = "");
+
+// The full DOS name under which the program shows and opens an existing
+// host entry: 0, kPathNotFound when no drive reaches it, kFileNotFound when
+// it is missing or no DOS name names it alone.
+[[nodiscard]] ErrorCode DosNameOfHostPath(const std::string& hostPath, std::string* dosName);
+// The host path of the one existing entry a DOS name names: 0 or its error
+// (a device has none: kFileNotFound).
+[[nodiscard]] ErrorCode HostPathOfDosName(const std::string& dosName, std::string* hostPath);
 // A file the program ships outside every drive (its shared help file), by
 // host path: a relative one from the directory of the running executable.
 // No drive need map it; its name is the host path. Only for reading.

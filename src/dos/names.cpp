@@ -108,7 +108,7 @@ std::string HostParent(const std::string& hostPath) {
   return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
-int DosCreateName(const std::string& component, std::string* name) {
+ErrorCode DosCreateName(const std::string& component, std::string* name) {
   std::string text = component;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   // The expansion has resolved every "." and ".."; one that only appears once

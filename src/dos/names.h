@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 // The DOS form of one typed name component, as DOS creates and opens it:
@@ -13,10 +15,10 @@ namespace dos {
 // characters, upper case. kPathNotFound for a name DOS refuses (control
 // characters, blanks inside, a second dot, any of "*+,/:;<=>?[\]|).
 // Names beginning with '.' (hidden host entries) stay as they are.
-[[nodiscard]] int DosCreateName(const std::string& component, std::string* name);
+[[nodiscard]] ErrorCode DosCreateName(const std::string& component, std::string* name);
 
 struct HostPath {
-  int error = 0;       // 0, kPathNotFound (a directory on the way is missing, or a name DOS
+  ErrorCode error = kOk;       // 0, kPathNotFound (a directory on the way is missing, or a name DOS
                        // refuses), kFileNotFound (two host entries share the last name),
                        // kInvalidDrive, kDriveNotReady (the drive's host directory is missing)
   std::string host;    // host path; the last component may not exist

@@ -14,21 +14,21 @@
 
 namespace dos {
 
-int ReplaceFile(const std::string& dosName, const std::string& contents, bool* opened) {
+ErrorCode ReplaceFile(const std::string& dosName, const std::string& contents, bool* opened) {
   bool ignored = false;
   if (opened == nullptr) opened = &ignored;
   *opened = false;
   if (FindDevice(dosName)) {
     // A device takes the contents as any write: NUL drops them, CON prints them.
     File device;
-    int error = device.Create(dosName);
+    ErrorCode error = device.Create(dosName);
     *opened = error == kOk;
     if (error == kOk) error = device.Write(contents.data(), contents.size());
-    const int closed = device.IsOpen() ? device.Close() : kOk;
+    const ErrorCode closed = device.IsOpen() ? device.Close() : kOk;
     return error != kOk ? error : closed;
   }
   HostFile old;
-  if (int error = LocateHost(dosName, &old); error != kOk) return error;
+  if (ErrorCode error = LocateHost(dosName, &old); error != kOk) return error;
   if (old.exists && S_ISDIR(old.st.st_mode)) return kAccessDenied;
   if (!old.exists && !IsCreatableName(dosName)) return kPathNotFound;
   std::string target;
@@ -36,12 +36,12 @@ int ReplaceFile(const std::string& dosName, const std::string& contents, bool* o
   // A device or FIFO is written in place: its directory's entries do not change.
   const bool regular = old.exists && S_ISREG(old.st.st_mode);
   if (!old.exists || regular) {
-    if (int error = CheckEntryChange(target); error != kOk) return error;
+    if (ErrorCode error = CheckEntryChange(target); error != kOk) return error;
   }
 
   // The replacement has read-only cleared, keeps hidden and system, and has archive set.
   const uint8_t kept = regular ? AttributesOf(old.host, old.st) & (kAttrHidden | kAttrSystem) : 0;
-  int bitsError = kOk;
+  ErrorCode bitsError = kOk;
   const PrepareTemporary setDosBits = [&](int fd, const std::string& temporary) {
     struct stat st;
     if (fstat(fd, &st) != 0) return errno;

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "dos/errors.h"
+
 namespace dos {
 
 // Replaces `dosName` safely with `contents` (through ReplaceHostFile): a
@@ -12,6 +14,6 @@ namespace dos {
 // DOS error number of the first failure.
 // `opened`, when given, tells whether the file to write was opened (see
 // ReplaceHostFile): a failure after that is a failed write.
-[[nodiscard]] int ReplaceFile(const std::string& dosName, const std::string& contents, bool* opened = nullptr);
+[[nodiscard]] ErrorCode ReplaceFile(const std::string& dosName, const std::string& contents, bool* opened = nullptr);
 
 }  // namespace dos

@@ -11,9 +11,9 @@ namespace {
 constexpr char kCtrlZ = 26;
 }  // namespace
 
-int TextReader::Open(const std::string& dosName) { return Open(Locate(dosName)); }
+ErrorCode TextReader::Open(const std::string& dosName) { return Open(Locate(dosName)); }
 
-int TextReader::Open(const LocatedFile& file) {
+ErrorCode TextReader::Open(const LocatedFile& file) {
   pos_ = end_ = 0;
   eof_ = false;
   error_ = kOk;
@@ -50,7 +50,7 @@ bool TextReader::Eof() {
   return pos_ >= end_;
 }
 
-int TextReader::ReadChar(char* c) {
+ErrorCode TextReader::ReadChar(char* c) {
   if (!file_.IsOpen()) return kFileNotOpen;
   Fill();
   if (pos_ >= end_) {
@@ -63,7 +63,7 @@ int TextReader::ReadChar(char* c) {
 
 // The line goes on past the buffered bytes (or none are buffered): what is
 // kept of it is copied.
-int TextReader::ReadLineSlowly(std::string_view* line) {
+ErrorCode TextReader::ReadLineSlowly(std::string_view* line) {
   *line = {};
   if (!file_.IsOpen()) return kFileNotOpen;
   crossing_.clear();
@@ -89,9 +89,9 @@ int TextReader::ReadLineSlowly(std::string_view* line) {
   return error_;
 }
 
-int TextReader::ReadLine(std::string* line) {
+ErrorCode TextReader::ReadLine(std::string* line) {
   std::string_view view;
-  const int error = ReadLine(&view);
+  const ErrorCode error = ReadLine(&view);
   line->assign(view);
   return error;
 }
@@ -103,7 +103,7 @@ std::string_view TextReader::Peek() {
 
 void TextReader::Consume(size_t n) { pos_ += std::min(n, end_ - pos_); }
 
-int TextReader::Close() {
+ErrorCode TextReader::Close() {
   pos_ = end_ = 0;
   eof_ = true;
   return file_.Close();
@@ -113,21 +113,21 @@ TextWriter::~TextWriter() {
   if (file_.IsOpen()) (void)Close();  // no one is left to tell
 }
 
-int TextWriter::Create(const std::string& dosName) {
+ErrorCode TextWriter::Create(const std::string& dosName) {
   if (file_.IsOpen()) (void)Close();  // the file written before is let go of, as by the destructor
   buffer_.clear();
   error_ = kOk;
   return file_.Create(dosName);
 }
 
-int TextWriter::OpenAppend(const std::string& dosName) {
+ErrorCode TextWriter::OpenAppend(const std::string& dosName) {
   if (file_.IsOpen()) (void)Close();  // the file written before is let go of, as by the destructor
   buffer_.clear();
   error_ = kOk;
   return file_.OpenAppend(dosName);
 }
 
-int TextWriter::Write(std::string_view text) {
+ErrorCode TextWriter::Write(std::string_view text) {
   if (!file_.IsOpen()) return kFileNotOpen;
   if (error_ != kOk) return error_;
   if (buffer_.size() + text.size() > kBufferSize && Flush() != kOk) return error_;
@@ -139,7 +139,7 @@ int TextWriter::Write(std::string_view text) {
   return kOk;
 }
 
-int TextWriter::Flush() {
+ErrorCode TextWriter::Flush() {
   if (!file_.IsOpen()) return kFileNotOpen;
   if (error_ != kOk || buffer_.empty()) return error_;
   error_ = file_.Write(buffer_.data(), buffer_.size());
@@ -147,10 +147,10 @@ int TextWriter::Flush() {
   return error_;
 }
 
-int TextWriter::Close() {
+ErrorCode TextWriter::Close() {
   if (!file_.IsOpen()) return kFileNotOpen;
-  const int flushed = Flush();
-  const int closed = file_.Close();
+  const ErrorCode flushed = Flush();
+  const ErrorCode closed = file_.Close();
   buffer_.clear();
   error_ = kOk;
   return flushed != kOk ? flushed : closed;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dos/errors.h"
 #include "dos/byte_scan.h"
 #include "dos/file.h"
 
@@ -26,13 +27,13 @@ class TextReader {
   explicit TextReader(size_t bufferSize = kBufferSize, size_t maxLine = kMaxLine)
       : capacity_(bufferSize > 0 ? bufferSize : 1), maxLine_(maxLine) {}
 
-  [[nodiscard]] int Open(const std::string& dosName);
-  [[nodiscard]] int Open(const LocatedFile& file);  // what was located (File::OpenRead)
+  [[nodiscard]] ErrorCode Open(const std::string& dosName);
+  [[nodiscard]] ErrorCode Open(const LocatedFile& file);  // what was located (File::OpenRead)
   void SetLineLimit(size_t maxLine) { maxLine_ = maxLine; }  // for the lines read from now on
   bool Eof();  // physical end or Ctrl-Z reached
   // The next line as a view that holds until the reader is used again (Eof
   // included): into the buffer, or into a copy when the line crosses its end.
-  [[nodiscard]] int ReadLine(std::string_view* line) {
+  [[nodiscard]] ErrorCode ReadLine(std::string_view* line) {
     if (pos_ < end_) {  // the usual case: a whole line in the buffer
       const char* start = buffer_.get() + pos_;
       const char* stop = buffer_.get() + end_;
@@ -47,21 +48,21 @@ class TextReader {
     }
     return ReadLineSlowly(line);
   }
-  [[nodiscard]] int ReadLine(std::string* line);
-  [[nodiscard]] int ReadChar(char* c);  // one byte; Eof() must be false
+  [[nodiscard]] ErrorCode ReadLine(std::string* line);
+  [[nodiscard]] ErrorCode ReadChar(char* c);  // one byte; Eof() must be false
 
   // Fast path: the unread bytes in the buffer up to the end or the first
   // Ctrl-Z (refilled when empty; empty at the end). Consume() steps over them.
   std::string_view Peek();
   void Consume(size_t n);
 
-  int Error() const { return error_; }  // first read error, 0 if none
-  [[nodiscard]] int Close();
+  ErrorCode Error() const { return error_; }  // first read error, 0 if none
+  [[nodiscard]] ErrorCode Close();
   const std::string& Name() const { return file_.Name(); }
 
  private:
   void Fill();  // refills when every buffered byte is used
-  int ReadLineSlowly(std::string_view* line);  // refills; copies a line that crosses
+  ErrorCode ReadLineSlowly(std::string_view* line);  // refills; copies a line that crosses
   File file_;
   std::unique_ptr<char[]> buffer_;
   std::string crossing_;  // a line that crossed the buffer's end
@@ -70,7 +71,7 @@ class TextReader {
   size_t pos_ = 0;
   size_t end_ = 0;      // buffered bytes, up to a Ctrl-Z
   bool eof_ = false;    // nothing more to read from the file
-  int error_ = 0;
+  ErrorCode error_ = kOk;
 };
 
 // Buffered writer. Write errors are DOS numbers (101).
@@ -83,18 +84,18 @@ class TextWriter {
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
-  [[nodiscard]] int Create(const std::string& dosName);
+  [[nodiscard]] ErrorCode Create(const std::string& dosName);
   // Opens to write at the end, creating the file when missing (File::OpenAppend).
-  [[nodiscard]] int OpenAppend(const std::string& dosName);
-  [[nodiscard]] int Write(std::string_view text);
-  [[nodiscard]] int Flush();
-  [[nodiscard]] int Close();  // flushes; answers the first error
+  [[nodiscard]] ErrorCode OpenAppend(const std::string& dosName);
+  [[nodiscard]] ErrorCode Write(std::string_view text);
+  [[nodiscard]] ErrorCode Flush();
+  [[nodiscard]] ErrorCode Close();  // flushes; answers the first error
   const std::string& Name() const { return file_.Name(); }
 
  private:
   File file_;
   std::string buffer_;
-  int error_ = 0;
+  ErrorCode error_ = kOk;
 };
 
 }  // namespace dos

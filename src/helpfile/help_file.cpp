@@ -133,7 +133,7 @@ int HelpFile::Open(const dos::LocatedFile& located) {
   size_t got = 0;
   status = file.Read(bytes.data(), bytes.size(), &got);
   if (status == 0 && got != bytes.size()) status = dos::kDiskReadError;
-  int closed = file.Close();
+  dos::ErrorCode closed = file.Close();
   if (status == 0) status = closed;
   if (status != 0) return status;
   return OpenBytes(std::move(bytes));

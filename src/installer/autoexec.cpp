@@ -19,7 +19,7 @@ namespace {
 const char* const kAutoexecName = "C:\\AUTOEXEC.BAT";
 const char* const kAutoexecBackup = "C:\\AUTOEXEC.OLD";
 
-void Check(int err, const std::string& name) {
+void Check(dos::ErrorCode err, const std::string& name) {
   if (err != dos::kOk) dos::RuntimeError(err, name);
 }
 

@@ -12,7 +12,7 @@ bool SameFileTest(dos::File& first, const std::string& second, SameFileStatus* s
                   FileOps& ops) {
   *status = SameFileStatus::kNone;
   bool same = false;
-  if (int err = ops.SameFileAs(first, second, &same)) {
+  if (dos::ErrorCode err = ops.SameFileAs(first, second, &same)) {
     // A missing destination is the normal case of a new installation.
     if (err != dos::kFileNotFound) *status = SameFileStatus::kDestinationUnreadable;
     return false;
@@ -77,7 +77,7 @@ CopyResult CopyInstallFile(const std::string& source, const std::string& destina
                            FileOps& ops, const std::function<void()>& eachBlock) {
   CopyResult result;
   dos::File in;
-  if (int err = ops.OpenRead(in, source)) {
+  if (dos::ErrorCode err = ops.OpenRead(in, source)) {
     if (IsMissing(err)) {
       result.sameFile = SameFileStatus::kSourceMissing;
       result.copy = CopyStatus::kNotCopied;

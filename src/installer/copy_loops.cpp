@@ -86,11 +86,11 @@ CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress)
   return tally;
 }
 
-int SourceFileNames(const std::string& sourcePath, std::vector<std::string>* names) {
+dos::ErrorCode SourceFileNames(const std::string& sourcePath, std::vector<std::string>* names) {
   names->clear();
   dos::SearchRec rec;
   dos::DirSearch search;
-  int err = search.FindFirst(dos::AddBackslash(sourcePath) + "*.*", dos::kAttrArchive, &rec);
+  dos::ErrorCode err = search.FindFirst(dos::AddBackslash(sourcePath) + "*.*", dos::kAttrArchive, &rec);
   for (; err == dos::kOk; err = search.FindNext(&rec)) names->push_back(rec.name);
   return err == dos::kNoMoreFiles ? dos::kOk : err;
 }
@@ -100,7 +100,7 @@ CopyTally DirectoryCopyLoop(const InstallState& state, ProgressWindow& progress)
   std::vector<std::string> names;
   // A directory that cannot be read is no empty one: copying nothing from it
   // would pass for a complete installation.
-  if (int err = SourceFileNames(state.SourcePath, &names); err != dos::kOk) dos::RuntimeError(err, state.SourcePath);
+  if (dos::ErrorCode err = SourceFileNames(state.SourcePath, &names); err != dos::kOk) dos::RuntimeError(err, state.SourcePath);
   progress.Draw();
   CopyTally tally;
   for (size_t done = 1; done <= names.size(); ++done) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
 #include "installer/install_state.h"
 #include "installer/progress_window.h"
 
@@ -25,7 +26,7 @@ CopyTally CatalogueCopyLoop(const InstallState& state, ProgressWindow& progress)
 // The DOS names of every ordinary file of `sourcePath` (no hidden or system
 // files, no directories), as the search lists them. Answers 0 or the error
 // that stopped the search.
-[[nodiscard]] int SourceFileNames(const std::string& sourcePath, std::vector<std::string>* names);
+[[nodiscard]] dos::ErrorCode SourceFileNames(const std::string& sourcePath, std::vector<std::string>* names);
 
 // Copies every ordinary file of SourcePath (SourceFileNames);
 // draws the progress window once the files are counted.

@@ -8,10 +8,10 @@
 
 namespace installer {
 
-int CreateDirectoryPath(const std::string& path) {
+dos::ErrorCode CreateDirectoryPath(const std::string& path) {
   const std::string noted = dos::CurrentDirectory();
   if (path.size() >= 2 && path[1] == ':') {
-    if (int err = dos::ChangeDrive(dos::UpCase(static_cast<unsigned char>(path[0])))) {
+    if (dos::ErrorCode err = dos::ChangeDrive(dos::UpCase(static_cast<unsigned char>(path[0])))) {
       dos::RuntimeError(err, path);
     }
   }
@@ -20,7 +20,7 @@ int CreateDirectoryPath(const std::string& path) {
   // The walk moves the current directory of the path's drive: a destination
   // relative to it ("D:APPS") must still name the directory made here.
   const std::string notedThere = dos::CurrentDirectory();
-  int error = dos::kOk;
+  dos::ErrorCode error = dos::kOk;
   for (size_t slash = full.find('\\', 3); slash != std::string::npos && error == dos::kOk;
        slash = full.find('\\', slash + 1)) {
     const std::string level = full.substr(0, slash);

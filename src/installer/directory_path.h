@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "dos/errors.h"
+
 namespace installer {
 
 // Creates each missing directory of the path (relative to the current
@@ -9,6 +11,6 @@ namespace installer {
 // first level that could not be made (0 when the whole path is there). A drive
 // that does not exist ends the run as an I/O failure. The current drive and
 // directory are left as they were.
-int CreateDirectoryPath(const std::string& path);
+[[nodiscard]] dos::ErrorCode CreateDirectoryPath(const std::string& path);
 
 }  // namespace installer

@@ -13,19 +13,19 @@ namespace installer {
 class FileOps {
  public:
   virtual ~FileOps() = default;
-  virtual int OpenRead(dos::File& file, const std::string& name);
-  virtual int SameFileAs(dos::File& file, const std::string& name, bool* same);
-  virtual int GetAttributes(dos::File& file, uint8_t* attr);
-  virtual int SetAttributes(dos::File& file, uint8_t attr);
+  [[nodiscard]] virtual dos::ErrorCode OpenRead(dos::File& file, const std::string& name);
+  [[nodiscard]] virtual dos::ErrorCode SameFileAs(dos::File& file, const std::string& name, bool* same);
+  [[nodiscard]] virtual dos::ErrorCode GetAttributes(dos::File& file, uint8_t* attr);
+  [[nodiscard]] virtual dos::ErrorCode SetAttributes(dos::File& file, uint8_t attr);
   // The new file replaces the old one only when it is closed (Discard drops it).
-  virtual int Create(dos::File& file, const std::string& name);
-  virtual int Read(dos::File& file, void* buffer, size_t count, size_t* got);
+  [[nodiscard]] virtual dos::ErrorCode Create(dos::File& file, const std::string& name);
+  [[nodiscard]] virtual dos::ErrorCode Read(dos::File& file, void* buffer, size_t count, size_t* got);
   // `written` may fall short of `count` (a full disk).
-  virtual int Write(dos::File& file, const void* buffer, size_t count, size_t* written);
-  virtual int GetStamp(dos::File& file, uint32_t* stamp);
-  virtual int SetStamp(dos::File& file, uint32_t stamp);
-  virtual int Close(dos::File& file);
-  virtual int Discard(dos::File& file);
+  [[nodiscard]] virtual dos::ErrorCode Write(dos::File& file, const void* buffer, size_t count, size_t* written);
+  [[nodiscard]] virtual dos::ErrorCode GetStamp(dos::File& file, uint32_t* stamp);
+  [[nodiscard]] virtual dos::ErrorCode SetStamp(dos::File& file, uint32_t stamp);
+  [[nodiscard]] virtual dos::ErrorCode Close(dos::File& file);
+  [[nodiscard]] virtual dos::ErrorCode Discard(dos::File& file);
 };
 
 // The plain DOS services.

@@ -78,7 +78,7 @@ bool InstallDialog::Validate() {
       return false;
     }
     // Said once here: every file's copy would fail on its own otherwise.
-    if (int error = CreateDirectoryPath(state_.DestinationPath)) {
+    if (dos::ErrorCode error = CreateDirectoryPath(state_.DestinationPath)) {
       dialogs::OkBox(" Error! ", "Could not create the directory " + state_.DestinationPath +
                                      " (error " + std::to_string(error) + ": " +
                                      dos::ErrorText(error) + ").");

@@ -29,11 +29,11 @@ namespace {
 // The run ends with the destination as current drive and directory.
 void MakeCurrent(const std::string& path) {
   if (path.size() >= 2 && path[1] == ':') {
-    if (int err = dos::ChangeDrive(dos::UpCase(static_cast<unsigned char>(path[0])))) {
+    if (dos::ErrorCode err = dos::ChangeDrive(dos::UpCase(static_cast<unsigned char>(path[0])))) {
       dos::RuntimeError(err, path);
     }
   }
-  if (int err = dos::ChangeDirectory(dos::RemoveBackslash(path))) dos::RuntimeError(err, path);
+  if (dos::ErrorCode err = dos::ChangeDirectory(dos::RemoveBackslash(path))) dos::RuntimeError(err, path);
 }
 
 // Each answers how many files could not be copied.

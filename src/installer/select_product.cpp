@@ -30,14 +30,14 @@ void ReadReferenceFile(InstallState& state, const dos::LocatedFile& file) {
   // neither can be read as the reference file.
   if (file.IsSpecialNode()) dos::RuntimeError(dos::kAccessDenied, state.ReferenceFilePath);
   dos::TextReader reader;
-  if (int err = reader.Open(file)) dos::RuntimeError(err, state.ReferenceFilePath);
+  if (dos::ErrorCode err = reader.Open(file)) dos::RuntimeError(err, state.ReferenceFilePath);
   std::string line;
   while (!reader.Eof()) {
-    if (int err = reader.ReadLine(&line)) dos::RuntimeError(err, state.ReferenceFilePath);
+    if (dos::ErrorCode err = reader.ReadLine(&line)) dos::RuntimeError(err, state.ReferenceFilePath);
     if (int row = RowOfLine(line); row >= 0) state.ProductId = static_cast<uint8_t>(row);
   }
   // A failed read ends the file too: it must not pass for its end.
-  if (int err = reader.Error()) dos::RuntimeError(err, state.ReferenceFilePath);
+  if (dos::ErrorCode err = reader.Error()) dos::RuntimeError(err, state.ReferenceFilePath);
   (void)reader.Close();  // a file only read loses nothing at its close
 }
 

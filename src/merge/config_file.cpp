@@ -12,7 +12,7 @@ namespace merge {
 namespace {
 
 // In the order the file holds them (those of DOS alphabetical).
-std::array<SettingField, 19> ConfigurationFields(ConfigurationRecord& c) {
+std::array<SettingField, 21> ConfigurationFields(ConfigurationRecord& c) {
   const auto platform = PlatformFields(c);
   return {
       CharacterSetting("AlphaSubstitute=", &c.AlphaSubstitute),
@@ -34,6 +34,8 @@ std::array<SettingField, 19> ConfigurationFields(ConfigurationRecord& c) {
       platform[2],
       platform[3],
       platform[4],
+      platform[5],
+      platform[6],
   };
 }
 
@@ -41,11 +43,13 @@ constexpr size_t kSettledLimit = 64 * 1024;
 
 }  // namespace
 
-void ConfigFile::Read(const ProgramPaths& paths, ConfigurationRecord* configuration, Reporter& reporter) {
+void ConfigFile::Read(const ProgramPaths& paths, ConfigurationRecord* configuration, Reporter& reporter,
+                      bool create) {
   SetConfigurationDefaults(configuration, paths.ProgramDirectory);
   const std::string& name = paths.ConfigFileName;
   const dos::LocatedFile file = dos::Locate(name);
   if (!dos::FileExists(file)) {
+    if (!create) return;
     reporter.Tell(" Information ", "The file " + name + " could not be found!  " +
                                        "Tamlet will create a new one for you.");
     Write(paths, *configuration, reporter);

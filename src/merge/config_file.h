@@ -14,8 +14,10 @@ namespace merge {
 class ConfigFile {
  public:
   // Built-in defaults, then the file's settings. A missing file is told and
-  // created with the defaults.
-  void Read(const ProgramPaths& paths, ConfigurationRecord* configuration, Reporter& reporter);
+  // created with the defaults, unless `create` is false (a run that writes
+  // no settings): then the defaults stand, and nothing is said.
+  void Read(const ProgramPaths& paths, ConfigurationRecord* configuration, Reporter& reporter,
+            bool create = true);
   // Replaces the file with the configuration; the old file stays whole when
   // the new one cannot be written.
   void Write(const ProgramPaths& paths, const ConfigurationRecord& configuration, Reporter& reporter);

@@ -23,6 +23,8 @@ void SetConfigurationDefaults(ConfigurationRecord* configuration, const std::str
   c.SkipHeader = false;
   c.Encoding = DataEncoding::kCp437;
   c.Quotes = QuoteStyle::kDos;
+  c.StrictData = false;
+  c.Overflow = NumberOverflow::kCut;
 }
 
 }  // namespace merge

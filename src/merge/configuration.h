@@ -28,6 +28,8 @@ struct ConfigurationRecord {
   bool SkipHeader = false;
   DataEncoding Encoding = DataEncoding::kCp437;
   QuoteStyle Quotes = QuoteStyle::kDos;
+  bool StrictData = false;
+  NumberOverflow Overflow = NumberOverflow::kCut;
 
   bool operator==(const ConfigurationRecord&) const = default;
 };

@@ -161,8 +161,42 @@ std::string_view LeadingColumns(std::string_view text, size_t columns, size_t* u
   return text.substr(0, i);
 }
 
+namespace {
+
+// From the end: ASCII and two-byte characters below U+0300, each a
+// cluster of its own, taken while they fit. False, with nothing decided,
+// when anything else comes first: a character that could join another, or
+// bytes that are not UTF-8.
+bool TrailingLowColumns(std::string_view text, size_t columns, const uint8_t* widths, size_t* used, size_t* start) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  size_t i = text.size();
+  size_t total = 0;
+  while (i > 0) {
+    size_t length = 1;
+    size_t width = 1;
+    const unsigned c = p[i - 1];
+    if (c >= 0x80) {
+      if (c >= 0xC0 || i < 2 || p[i - 2] < 0xC2 || p[i - 2] >= 0xCC) return false;
+      length = 2;
+      width = widths[((p[i - 2] & 0x1Fu) << 6) | (c & 0x3Fu)];
+    }
+    if (total + width > columns) break;
+    total += width;
+    i -= length;
+  }
+  // The character before the kept ones must be one of them too: a byte
+  // that is not ASCII there may be part of something else.
+  if (i > 0 && p[i - 1] >= 0x80 && (p[i - 1] >= 0xC0 || i < 2 || p[i - 2] < 0xC2 || p[i - 2] >= 0xCC)) return false;
+  *used = total;
+  *start = i;
+  return true;
+}
+
+}  // namespace
+
 std::string_view TrailingColumns(std::string_view text, size_t columns, size_t* used) {
   const uint8_t* widths = LowWidths().data();
+  if (size_t start; TrailingLowColumns(text, columns, widths, used, &start)) return text.substr(start);
   size_t total = DisplayColumns(text);
   size_t i = 0;
   for (size_t bytes, width; total > columns && i < text.size(); i += bytes) {

@@ -7,21 +7,46 @@
 #include "dos/byte_scan.h"
 #include "merge/display_width.h"
 #include "merge/output_file.h"
+#include "merge/splitter.h"
 
 namespace merge {
 
-// Writes the codes of a value that holds an "@" and the text before each;
-// answers what is left of the value and narrows *width by the text written,
-// as `measure` counts it (bytes unless it is given).
+// Hands `write` the codes of a value and the text before each, in order;
+// answers what is left of the value and narrows *width by that text, as
+// `measure` counts it (bytes unless it is given).
+template <class Write>
+std::string_view PassCodes(std::string_view value, size_t* width, size_t (*measure)(std::string_view),
+                           Write write) {
+  const size_t codes = CountChar(value, '@') / 2;
+  for (size_t k = 0; k < codes; ++k) {
+    const size_t first = NthCharPos(value, '@', 1);
+    const size_t second = NthCharPos(value, '@', 2);
+    const std::string_view prefix = value.substr(0, first - 1);
+    write(prefix);  // in full, even when longer than the field
+    const size_t room = measure ? measure(prefix) : prefix.size();
+    *width = room < *width ? *width - room : 0;
+    write(value.substr(first - 1, second - first + 1));
+    value.remove_prefix(second);
+  }
+  return value;
+}
+
+// PassCodes into the output, for a value that holds an "@".
 std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width,
                             size_t (*measure)(std::string_view) = nullptr);
 
-// Numeric fields: blanks on the left, the value's last characters kept.
+// Numeric fields: blanks on the left, the value's last characters kept (or,
+// with `stars`, a value too wide shown as a row of '*', as spreadsheets
+// show it, so that no digit or sign goes missing unseen).
 // Alphanumeric fields: pad on the right, the value's first characters kept.
 [[gnu::always_inline]] inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                       char pad) {
+                                              char pad, bool stars = false) {
   if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {
+    if (stars && numeric && value.size() > width) {
+      out->Repeat('*', width);
+      return;
+    }
     out->Write(numeric ? value.substr(value.size() - width) : value.substr(0, width));
   } else if (numeric) {
     out->Repeat(' ', width - value.size());
@@ -37,14 +62,14 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 // the field's end is left out for padding. `pad` is the pad character as
 // UTF-8.
 void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                        std::string_view pad);
+                        std::string_view pad, bool stars = false);
 inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                           std::string_view pad) {
+                           std::string_view pad, bool stars = false) {
   // ASCII is a column a byte: the byte path gives the same output.
   if (pad.size() == 1 && IsAscii(value)) {
-    WriteField(out, value, width, numeric, pad[0]);
+    WriteField(out, value, width, numeric, pad[0], stars);
   } else {
-    WriteMeasuredField(out, value, width, numeric, pad);
+    WriteMeasuredField(out, value, width, numeric, pad, stars);
   }
 }
 

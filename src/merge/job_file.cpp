@@ -13,7 +13,7 @@ namespace merge {
 namespace {
 
 // In the order the file holds them.
-std::array<SettingField, 17> JobFields(JobSettingsRecord& j) {
+std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
   const auto platform = PlatformFields(j);
   return {
       TextSetting("Description1=", &j.Description1),
@@ -33,6 +33,8 @@ std::array<SettingField, 17> JobFields(JobSettingsRecord& j) {
       platform[2],
       platform[3],
       platform[4],
+      platform[5],
+      platform[6],
   };
 }
 
@@ -57,6 +59,19 @@ bool SaveJob(const JobSettingsRecord& job, Reporter& reporter) {
   // The table serves reading too, so it points at a record it may change: a copy.
   JobSettingsRecord saved = job;
   return WriteSettings(job.JobFileName, header, JobFields(saved), reporter);
+}
+
+bool SetJobKey(const std::string& setting, JobSettingsRecord* job) {
+  const size_t equals = setting.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string_view key = std::string_view(setting).substr(0, equals + 1);
+  for (const SettingField& field : JobFields(*job)) {
+    if (field.key == key) {
+      ApplySettingLine(setting, std::span<const SettingField>(&field, 1));
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace merge

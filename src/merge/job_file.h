@@ -1,5 +1,7 @@
 // The job file (.TML): a job's settings on disk, named by its JobFileName.
 #pragma once
+#include <string>
+
 #include "dos/located_file.h"
 #include "merge/job_settings.h"
 #include "merge/reporter.h"
@@ -12,5 +14,10 @@ void LoadJob(const dos::LocatedFile& file, JobSettingsRecord* job, Reporter& rep
 // Writes the job to its job file, replacing any old one. False when the
 // file could not be made (told; the old one is whole).
 [[nodiscard]] bool SaveJob(const JobSettingsRecord& job, Reporter& reporter);
+
+// Sets one key of the job file from "KEY=VALUE", the value read as the job
+// file's line would be. False, and nothing changed, when KEY is no key of
+// the job file.
+[[nodiscard]] bool SetJobKey(const std::string& setting, JobSettingsRecord* job);
 
 }  // namespace merge

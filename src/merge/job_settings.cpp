@@ -27,6 +27,8 @@ void NewJob(JobSettingsRecord* job, const ConfigurationRecord& configuration,
   j.SkipHeader = c.SkipHeader;
   j.Encoding = c.Encoding;
   j.Quotes = c.Quotes;
+  j.StrictData = c.StrictData;
+  j.Overflow = c.Overflow;
 }
 
 }  // namespace merge

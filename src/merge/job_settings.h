@@ -13,6 +13,9 @@ enum class DataEncoding : uint8_t { kCp437, kUtf8 };
 // next quote, within its line) or the spreadsheet one (doubled quotes, line
 // ends inside quotes).
 enum class QuoteStyle : uint8_t { kDos, kStandard };
+// A number too wide for its field: its last characters kept (as on DOS), or
+// the field filled with '*', so that no digit or sign goes missing unseen.
+enum class NumberOverflow : uint8_t { kCut, kStars };
 
 struct JobSettingsRecord {
   char AlphaSubstitute = 0;
@@ -34,6 +37,8 @@ struct JobSettingsRecord {
   bool SkipHeader = false;      // the first record (or line) is not data
   DataEncoding Encoding = DataEncoding::kCp437;
   QuoteStyle Quotes = QuoteStyle::kDos;
+  bool StrictData = false;  // the data is checked against the template before anything is written
+  NumberOverflow Overflow = NumberOverflow::kCut;
 
   bool operator==(const JobSettingsRecord&) const = default;
 };

@@ -31,7 +31,7 @@ class PassTemplate {
       text_.append(chunk);
       templ->Consume(chunk.size());
     }
-    if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
+    if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
   }
 
   size_t Merge(ValueSource* values, OutputFile* out, const Markers& markers) {
@@ -44,7 +44,7 @@ class PassTemplate {
  private:
   void Reopen() {
     (void)templ_->Close();  // a reader's close loses nothing
-    if (int error = templ_->Open(file_)) dos::RuntimeError(error, name_);
+    if (dos::ErrorCode error = templ_->Open(file_)) dos::RuntimeError(error, name_);
   }
 
   dos::TextReader* templ_;
@@ -121,7 +121,8 @@ std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& backg
                      const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
                      const OutputCheck& check, const JobContext& context) {
   ValueSource values(data, job);
-  const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter};
+  const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
+                        job.Overflow == NumberOverflow::kStars};
   const OutputFile::Log log = [&context](const std::string& message) { context.Log(message); };
   OutputFile out;
   if (!job.RepeatTemplate) {

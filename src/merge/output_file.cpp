@@ -14,7 +14,7 @@ void OutputFile::Create(const dos::LocatedFile& file, const std::string& name, L
   log_ = std::move(log);
   // Written beside the old output and renamed over it when whole: a run
   // that fails keeps the old one. Not synced first: the inputs make it again.
-  if (int error = file_.CreateReplacement(file, false); error != dos::kOk) {
+  if (dos::ErrorCode error = file_.CreateReplacement(file, false); error != dos::kOk) {
     if (log_) log_("The output file " + name_ + " could not be created (" + dos::ErrorText(error) + ")!");
     dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
   }
@@ -63,7 +63,7 @@ bool OutputFile::Close(Reporter& reporter) {
   return ReportClose(file_.Close(), reporter);
 }
 
-void OutputFile::Check(int error) const {
+void OutputFile::Check(dos::ErrorCode error) const {
   if (error == dos::kOk) return;
   if (log_) log_("The output file " + name_ + " could not be written (" + dos::ErrorText(error) + ")!");
   dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());

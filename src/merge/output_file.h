@@ -94,7 +94,7 @@ class OutputFile {
   void WriteSlowly(std::string_view text);
   void RepeatSlowly(char c, size_t count);
   void Flush();
-  void Check(int error) const;
+  void Check(dos::ErrorCode error) const;
 
   const size_t capacity_;
   std::unique_ptr<char[]> buffer_;

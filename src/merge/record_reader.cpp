@@ -15,7 +15,7 @@ void SetDataLineLimit(dos::TextReader* data, bool utf8) {
   data->SetLineLimit(utf8 ? kUtf8MaxValue + kUtf8Slack : kMaxValue);
 }
 
-void FailDataRead(const dos::TextReader& data, int error) { dos::RuntimeError(error, data.Name()); }
+void FailDataRead(const dos::TextReader& data, dos::ErrorCode error) { dos::RuntimeError(error, data.Name()); }
 
 std::string_view CutUtf8Line(std::string_view line) { return CutAtCharacter(line, kUtf8MaxValue); }
 
@@ -31,7 +31,7 @@ bool RecordReader::NextRecord() {
   if (rules_.quotes == QuoteStyle::kDos) {
     do {
       if (data_->Eof()) {
-        if (int error = data_->Error()) dos::RuntimeError(error, data_->Name());
+        if (dos::ErrorCode error = data_->Error()) dos::RuntimeError(error, data_->Name());
         inRecord_ = false;
         return false;
       }
@@ -42,6 +42,7 @@ bool RecordReader::NextRecord() {
     return true;
   }
   for (std::string_view rest; inRecord_;) NextStandardField(&rest);
+  unclosed_ = false;
   for (;;) {
     const int c = PeekByte();
     if (c < 0) return false;
@@ -78,9 +79,11 @@ bool RecordReader::NextStandardField(std::string_view* value) {
       const int c = PeekByte();
       if (c < 0) {
         last = true;
+        unclosed_ = true;
         break;
       }
       TakeByte();
+      if (c == '\n' || (c == '\r' && PeekByte() != '\n')) ++lineNumber_;
       if (c == quote) {
         if (PeekByte() != quote) break;
         TakeByte();
@@ -104,6 +107,7 @@ bool RecordReader::NextStandardField(std::string_view* value) {
     }
   }
   inRecord_ = !last;
+  cut_ = value_.size() > maxValue_;
   *value = rules_.utf8 ? CutAtCharacter(value_, maxValue_) : std::string_view(value_).substr(0, maxValue_);
   return true;
 }
@@ -114,7 +118,7 @@ int RecordReader::PeekByte() {
     chunk_ = data_->Peek();
     chunkAt_ = 0;
     if (chunk_.empty()) {
-      if (int error = data_->Error()) dos::RuntimeError(error, data_->Name());
+      if (dos::ErrorCode error = data_->Error()) dos::RuntimeError(error, data_->Name());
       return -1;
     }
   }
@@ -125,6 +129,7 @@ void RecordReader::TakeLineEnd() {
   const int c = PeekByte();
   TakeByte();
   if (c == '\r' && PeekByte() == '\n') TakeByte();
+  ++lineNumber_;
 }
 
 void RecordReader::Keep(char c) {

@@ -26,14 +26,14 @@ struct RecordRules {
   bool utf8 = false;  // values cut to kUtf8MaxValue at a character boundary
 };
 
-[[noreturn]] void FailDataRead(const dos::TextReader& data, int error);
+[[noreturn]] void FailDataRead(const dos::TextReader& data, dos::ErrorCode error);
 std::string_view CutUtf8Line(std::string_view line);  // to kUtf8MaxValue, at a character
 // Reads one line of data, cut as the encoding wants; a read failure ends the
 // program. Inline: it is the merge's path for every value, and a call each
 // cost a sixth of a dense template's instructions.
 inline std::string_view ReadDataLine(dos::TextReader* data, bool utf8) {
   std::string_view line;
-  if (int error = data->ReadLine(&line); error != dos::kOk) FailDataRead(*data, error);
+  if (dos::ErrorCode error = data->ReadLine(&line); error != dos::kOk) FailDataRead(*data, error);
   return utf8 ? CutUtf8Line(line) : line;
 }
 // Makes the reader keep as much of a line as ReadDataLine needs.
@@ -52,6 +52,12 @@ class RecordReader {
   bool NextField(std::string_view* value);
   // A field of the current record is still to come.
   bool InRecord() const { return inRecord_; }
+  // For a check of the data (the spreadsheet rule): the line the reader
+  // stands on (from 1), whether the last field was cut to the longest value
+  // kept, and whether the record's last quote ran to the end of the data.
+  size_t Line() const { return lineNumber_; }
+  bool ValueCut() const { return cut_; }
+  bool UnclosedQuote() const { return unclosed_; }
 
  private:
   bool NextStandardField(std::string_view* value);
@@ -72,6 +78,9 @@ class RecordReader {
   std::string_view chunk_;
   size_t chunkAt_ = 0;
   std::string value_;
+  size_t lineNumber_ = 1;
+  bool cut_ = false;
+  bool unclosed_ = false;
 };
 
 }  // namespace merge

@@ -91,8 +91,38 @@ std::string CheckFiles(const JobSettingsRecord& job, const JobFiles& files) {
   return CheckOutput(job.OutputName, files.output, files);
 }
 
+// Why an output that passed the same-file rules still could not be made
+// (a directory on the way missing, a read-only file), or empty.
+std::string CheckCreatable(const std::string& name, const dos::LocatedFile& output) {
+  if (output.Error() != dos::kOk) {
+    return "The output file " + name + " cannot be created: " + dos::ErrorText(output.Error());
+  }
+  if (output.device() == dos::DeviceKind::kNone && output.Exists() && (output.IsDirectory() || output.IsReadOnly())) {
+    return "The output file " + name + " cannot be written: " + dos::ErrorText(dos::kAccessDenied);
+  }
+  return {};
+}
+
+// While a job runs, a runtime error that ends it is also a line of the log.
+class FatalLogScope {
+ public:
+  explicit FatalLogScope(const JobContext& context) {
+    current = &context;
+    dos::SetFatalLog([](const std::string& text) { current->Log(text); });
+  }
+  ~FatalLogScope() {
+    dos::SetFatalLog(nullptr);
+    current = nullptr;
+  }
+  FatalLogScope(const FatalLogScope&) = delete;
+  FatalLogScope& operator=(const FatalLogScope&) = delete;
+
+ private:
+  static inline const JobContext* current = nullptr;
+};
+
 void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
-  if (int error = reader->Open(file)) dos::RuntimeError(error, name);
+  if (dos::ErrorCode error = reader->Open(file)) dos::RuntimeError(error, name);
 }
 
 }  // namespace
@@ -104,20 +134,39 @@ std::string SharedNameText(const dos::LocatedFile& file) {
 }
 
 std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
-                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress) {
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress,
+                   const RunOptions& options) {
   const ConfigurationRecord run = RunConfiguration(configuration, paths);
-  const JobContext context{run, reporter, progress};
-  const JobFiles files{dos::Locate(job.BackgroundName), dos::Locate(job.InputName), dos::Locate(job.OutputName),
-                       dos::Locate(job.JobFileName), run.UseActivityLog ? run.LogFileName : std::string(),
-                       paths.ConfigFileName};
+  // A check writes no log line; the rules about the log still hold.
+  ConfigurationRecord quiet = run;
+  quiet.UseActivityLog = false;
+  const JobContext context{options.checkOnly ? quiet : run, reporter, progress};
+  const auto located = [](const std::optional<dos::LocatedFile>& given, const std::string& name) {
+    return given ? *given : dos::Locate(name);
+  };
+  JobFiles files{located(options.background, job.BackgroundName), located(options.input, job.InputName),
+                 located(options.output, job.OutputName), dos::Locate(job.JobFileName),
+                 run.UseActivityLog ? run.LogFileName : std::string(), paths.ConfigFileName};
   if (std::string refusal = CheckLog(job, files); !refusal.empty()) {
     context.reporter.Refuse(refusal);  // not logged: the log is the job's own file
     return refusal;
   }
-  if (std::string refusal = CheckFiles(job, files); !refusal.empty()) {
+  std::string refusal = CheckFiles(job, files);
+  if (refusal.empty() && options.checkOnly) refusal = CheckCreatable(job.OutputName, files.output);
+  Spools spools;  // standard input kept for a second read; lives as long as the run
+  if (refusal.empty() && job.StrictData) {
+    StrictReport report = CheckJobData(job, &files.background, &files.input, &spools);
+    if (!report.ok()) {
+      refusal = "The input file " + job.InputName + " does not fit the template: " + Counted(report.problems, "problem");
+      if (options.strict != nullptr) *options.strict = std::move(report);
+    }
+  }
+  if (!refusal.empty()) {
     context.Refuse(refusal);
     return refusal;
   }
+  if (options.checkOnly) return {};
+  const FatalLogScope fatalLog(context);
   context.Log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.

@@ -1,5 +1,6 @@
 // The merge of one job.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "dos/located_file.h"
@@ -8,6 +9,7 @@
 #include "merge/program_values.h"
 #include "merge/reporter.h"
 #include "merge/merge_passes.h"
+#include "merge/strict_check.h"
 
 namespace merge {
 
@@ -15,13 +17,30 @@ namespace merge {
 // host files share, empty for any other.
 std::string SharedNameText(const dos::LocatedFile& file);
 
+// What a run from the command line adds to a job.
+struct RunOptions {
+  // Files named on the command line, in place of the job's names (whose
+  // text the job then holds for its messages).
+  std::optional<dos::LocatedFile> background, input, output;
+  // Every check (an output that cannot be made among them, and the strict
+  // data checks when the job asks for them), and nothing written: no
+  // output, no log line.
+  bool checkOnly = false;
+  // Receives the report of a job refused because its data does not fit
+  // its template (StrictData).
+  StrictReport* strict = nullptr;
+};
+
 // Fills the job's template into its output file. A missing file, a name two
 // host files share, or an output that is the template, the data file, the
 // activity log or the configuration file, is logged and refused (through
 // the reporter) and nothing is opened. Answers that refusal, or the failure
 // when the output could not be closed (told by the close, then logged);
-// empty when the job ran. `progress` may be empty.
+// empty when the job ran. `progress` may be empty. With StrictData the data
+// is checked against the template first, and a job whose data does not fit
+// is refused so. A runtime error that ends the run is logged first.
 std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
-                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {});
+                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {},
+                   const RunOptions& options = {});
 
 }  // namespace merge

@@ -143,7 +143,7 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
                   std::span<const SettingField> fields, Reporter& reporter) {
   dos::TextReader file(dos::TextReader::kBufferSize, kSettingLineLimit);
-  int error = file.Open(located);
+  dos::ErrorCode error = file.Open(located);
   // Settings files are replaced whole, by a rename: one that another run
   // (or the user in another session) replaced since it was located is
   // no longer the file located, and is read as it is now.
@@ -153,12 +153,12 @@ void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
   if (error != dos::kOk) dos::RuntimeError(error, fileName);
   std::string line;
   for (bool first = true; !file.Eof(); first = false) {
-    if (int error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
+    if (dos::ErrorCode error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
     // An editor that saves UTF-8 may put a byte-order mark before the first key.
     if (first && line.starts_with(dos::kUtf8ByteOrderMark)) line.erase(0, dos::kUtf8ByteOrderMark.size());
     ApplySettingLine(line, fields);
   }
-  if (int error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
+  if (dos::ErrorCode error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
   (void)ReportClose(file.Close(), reporter);  // a reader's failed close loses nothing; the user was told
 }
 
@@ -204,7 +204,7 @@ bool WriteSettings(const std::string& fileName, std::span<const std::string_view
   // instead of dropping the protection.
   if (std::string disk; ReadWholeFile(fileName, text.size(), &disk) && disk == text) return true;
   bool opened = false;
-  const int error = dos::ReplaceFile(fileName, text, &opened);
+  const dos::ErrorCode error = dos::ReplaceFile(fileName, text, &opened);
   if (error == dos::kOk) return true;
   // Once opened, whatever failed (a write, the sync, the close, the rename,
   // for any reason) is a write that failed: one end, and one exit code.

@@ -53,18 +53,21 @@ SettingField Optional(SettingField field);
 // The names of the choice keys, in the order of their enumerations.
 inline constexpr std::string_view kEncodingNames[] = {"CP437", "UTF8"};
 inline constexpr std::string_view kQuoteStyleNames[] = {"DOS", "STANDARD"};
+inline constexpr std::string_view kNumberOverflowNames[] = {"CUT", "STARS"};
 
 // The keys of this platform, in the order the files hold them after the
 // keys of DOS, each written only when it is not its built-in default. `T` is
 // a job or the configuration: both hold the new-job values.
 template <typename T>
-std::array<SettingField, 5> PlatformFields(T& r) {
+std::array<SettingField, 7> PlatformFields(T& r) {
   return {
       Optional(BooleanSetting("RepeatTemplate=", &r.RepeatTemplate)),
       Optional(CodeSetting("PassSeparator=", &r.PassSeparator)),
       Optional(BooleanSetting("SkipHeader=", &r.SkipHeader)),
       Optional(ChoiceSetting("DataEncoding=", reinterpret_cast<uint8_t*>(&r.Encoding), kEncodingNames)),
       Optional(ChoiceSetting("QuoteStyle=", reinterpret_cast<uint8_t*>(&r.Quotes), kQuoteStyleNames)),
+      Optional(BooleanSetting("StrictData=", &r.StrictData)),
+      Optional(ChoiceSetting("NumberOverflow=", reinterpret_cast<uint8_t*>(&r.Overflow), kNumberOverflowNames)),
   };
 }
 

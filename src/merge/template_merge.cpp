@@ -16,8 +16,8 @@ namespace {
 // The UTF-8 field with the byte path for ASCII values inlined, as the code
 // page 437 path has it (a call per field cost 20% of a dense merge).
 [[gnu::flatten]] void FillMeasured(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                                   std::string_view pad) {
-  WriteFieldUtf8(out, value, width, numeric, pad);
+                                   std::string_view pad, bool stars) {
+  WriteFieldUtf8(out, value, width, numeric, pad, stars);
 }
 
 // kUtf8: the values are measured as UTF-8, a separate path so that the
@@ -70,9 +70,9 @@ class Merge {
   // beside it the compiler made them calls, a seventh more instructions.
   [[gnu::always_inline]] void FillField() {
     if constexpr (kUtf8) {
-      FillMeasured(out_, values_->Next(), width_, numeric_, pad_);
+      FillMeasured(out_, values_->Next(), width_, numeric_, pad_, markers_.stars);
     } else {
-      WriteField(out_, values_->Next(), width_, numeric_, markers_.pad);
+      WriteField(out_, values_->Next(), width_, numeric_, markers_.pad, markers_.stars);
     }
     ++fields_;
     inRun_ = false;
@@ -97,7 +97,7 @@ size_t MergeChunks(dos::TextReader* templ, ValueSource* values, OutputFile* out,
     merge.Chunk(chunk);
     templ->Consume(chunk.size());
   }
-  if (int error = templ->Error()) dos::RuntimeError(error, templ->Name());
+  if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
   merge.End();
   return merge.Fields();
 }

@@ -11,6 +11,7 @@ struct Markers {
   char alpha;    // a run that begins with it is alphanumeric
   char numeric;  // a run that begins with it is numeric (unless both are the same)
   char pad;      // fills alphanumeric fields
+  bool stars = false;  // a numeric value wider than its field shows as '*'s
 };
 
 // Copies up to the end of the template or its first Ctrl-Z. A run that the

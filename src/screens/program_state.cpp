@@ -17,7 +17,7 @@ BoxReporter& Boxes() {
   return boxes;
 }
 
-void ReadConfiguration() { configFile.Read(Paths, &Configuration, Boxes()); }
+void ReadConfiguration(bool create) { configFile.Read(Paths, &Configuration, Boxes(), create); }
 void WriteConfiguration() { configFile.Write(Paths, Configuration, Boxes()); }
 void WriteConfigurationAtEnd() { configFile.WriteAtEnd(Paths, Configuration, Boxes()); }
 

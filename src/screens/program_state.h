@@ -19,7 +19,7 @@ extern merge::JobSettingsRecord JobSettings;
 BoxReporter& Boxes();
 
 // TAMLET.INI (Paths.ConfigFileName) into Configuration and back.
-void ReadConfiguration();
+void ReadConfiguration(bool create = true);  // see merge::ConfigFile::Read
 void WriteConfiguration();
 void WriteConfigurationAtEnd();
 

@@ -77,11 +77,18 @@ class TamletBinaryTest : public testing_support::DriveTest {
   }
 };
 
+// The text DOS showed first, then the options and the environment.
+bool IsHelp(const std::string& out) {
+  return out.starts_with(kHelp) && out.find("\n  -o, --output FILE") != std::string::npos &&
+         out.find("\n  --  ") != std::string::npos && out.find("\n  DOS_DRIVES  ") != std::string::npos &&
+         out.find("\n  TAMLET  ") != std::string::npos;
+}
+
 TEST_F(TamletBinaryTest, HelpWordsPrintTheTenLinesAndTouchNothing) {
   for (const char* word : {"/h", "/HELP", "/Help", "/?", "?", "-h", "--help"}) {
     const auto result = Run({word, "job1"});
     EXPECT_EQ(result.exitCode, 0) << word;
-    EXPECT_EQ(result.out, kHelp) << word;
+    EXPECT_TRUE(IsHelp(result.out)) << word << ": " << result.out;
     EXPECT_EQ(result.err, "") << word;
   }
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
@@ -103,12 +110,16 @@ TEST_F(TamletBinaryTest, OptionsTouchNothing) {
       {{"-x"}, 2, "", "tamlet: unknown option '-x'\nTry 'tamlet --help' for the command line.\n"},
       {{"job1", "--verbose", "-h"}, 2, "",
        "tamlet: unknown option '--verbose'\nTry 'tamlet --help' for the command line.\n"},
-      {{"job1", "-h"}, 0, kHelp, ""},
+      {{"job1", "-h"}, 0, "help", ""},
   };
   for (const Case& c : cases) {
     const auto result = Run(c.arguments);
     EXPECT_EQ(result.exitCode, c.code) << c.arguments[0];
-    EXPECT_EQ(result.out, c.out) << c.arguments[0];
+    if (std::string(c.out) == "help") {
+      EXPECT_TRUE(IsHelp(result.out)) << result.out;
+    } else {
+      EXPECT_EQ(result.out, c.out) << c.arguments[0];
+    }
     EXPECT_EQ(result.err, c.err) << c.arguments[0];
   }
   EXPECT_FALSE(drive_.Exists("PROG/TAMLET.INI"));
@@ -406,8 +417,10 @@ TEST_F(TamletBinaryTest, AFifoOutputGoesToItsReaderOrFails) {
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
                                "Tamlet Process Started.",
                                "The output file C:\\WORK\\PIPE.OUT could not be created (drive not ready)!",
+                               "Runtime error 152: drive not ready (C:\\WORK\\PIPE.OUT)",
                                "Tamlet Process Started.",
                                "The output file C:\\WORK\\PIPE.OUT could not be written (disk write error)!",
+                               "Runtime error 101: disk write error (C:\\WORK\\PIPE.OUT)",
                                "Tamlet Process Started.", "Tamlet Process Completed."}));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }

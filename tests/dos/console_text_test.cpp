@@ -79,7 +79,7 @@ TEST_F(LocaleTest, Cp437BecomesTheConsolesCharacters) {
 // The fatal report names its file in the console's characters too.
 TEST_F(LocaleTest, RuntimeErrorNamesTheFileInTheConsolesCharacters) {
   Use(nullptr, nullptr, "C.UTF-8");
-  EXPECT_EXIT(RuntimeError(5, "C:\\CAF\x90\\X"), testing::ExitedWithCode(5),
+  EXPECT_EXIT(RuntimeError(kAccessDenied, "C:\\CAF\x90\\X"), testing::ExitedWithCode(5),
               "^[^:]+: Runtime error 5: file access denied \\(C:\\\\CAF\xC3\x89\\\\X\\)");
 }
 

@@ -38,11 +38,11 @@ void RestoreScreen() { std::fputs("screen restored\n", stderr); }
 TEST(RuntimeErrorDeathTest, RestoresThenReportsAndExitsWithTheNumber) {
   const std::string program = program_invocation_short_name;
   SetFatalHook(RestoreScreen);
-  EXPECT_EXIT(RuntimeError(101, "C:\\WORK\\OUT.TXT"), testing::ExitedWithCode(101),
+  EXPECT_EXIT(RuntimeError(kDiskWriteError, "C:\\WORK\\OUT.TXT"), testing::ExitedWithCode(101),
               "screen restored\n" + program +
                   ": Runtime error 101: disk write error \\(C:\\\\WORK\\\\OUT.TXT\\)\n");
   SetFatalHook(nullptr);
-  EXPECT_EXIT(RuntimeError(2, "A.TXT"), testing::ExitedWithCode(2),
+  EXPECT_EXIT(RuntimeError(kFileNotFound, "A.TXT"), testing::ExitedWithCode(2),
               "^" + program + ": Runtime error 2: file not found \\(A.TXT\\)");
 }
 

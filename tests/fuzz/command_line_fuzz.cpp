@@ -1,7 +1,7 @@
-// The command line: whatever words it holds, they are split and read as
-// the rules say (blank-separated words; the help words first; the first
-// word that begins with '-' an option), and every job name becomes a full
-// DOS path of a .TML file on a drive, which names itself again.
+// The command line: whatever words it holds, they are read as the rules say
+// (job names the blank-separated words of the arguments that are no
+// options; the DOS help words first), and every job name becomes a full DOS
+// path of a .TML file on a drive, which names itself again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,19 +18,6 @@
 namespace {
 
 testing_support::TempDrive* drive;
-
-app::Request ExpectedRequest(const std::vector<std::string>& words, std::string* option) {
-  if (words.empty()) return app::Request::kMenu;
-  if (app::IsHelpRequest(words[0])) return app::Request::kHelp;
-  for (const std::string& word : words) {
-    if (word[0] != '-') continue;
-    if (app::IsHelpRequest(word)) return app::Request::kHelp;
-    if (dos::UpperCase(word) == "--VERSION") return app::Request::kVersion;
-    *option = word;
-    return app::Request::kUnknownOption;
-  }
-  return app::Request::kJobs;
-}
 
 void CheckJobName(const std::string& word) {
   const std::string name = app::JobFileNameOf(word);
@@ -73,10 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   argv.push_back(current);
   std::vector<char*> pointers;
   for (std::string& a : argv) pointers.push_back(a.data());
-  const std::vector<std::string> words = app::Arguments(static_cast<int>(pointers.size()), pointers.data());
+  const app::CommandLine line = app::ReadCommandLine(static_cast<int>(pointers.size()), pointers.data());
+  if (line.action == app::CommandLine::Action::kRefused && line.refusal.empty()) std::abort();
+  if (line.action != app::CommandLine::Action::kJobs && line.action != app::CommandLine::Action::kMenu) return 0;
 
+  // Without options, the job names are the arguments' words, all of them.
+  bool options = false;
+  for (size_t i = 1; i < argv.size(); ++i) options = options || (argv[i].size() > 1 && argv[i][0] == '-');
   std::string joined, expectedJoined;
-  for (const std::string& word : words) {
+  for (const std::string& word : line.jobs) {
     if (word.empty() || word.find(' ') != std::string::npos) std::abort();
     joined += word;
   }
@@ -85,13 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (c != ' ') expectedJoined += c;
     }
   }
-  if (joined != expectedJoined) std::abort();
-
-  std::string option, expectedOption;
-  const app::Request request = app::ReadRequest(words, &option);
-  if (request != ExpectedRequest(words, &expectedOption) || option != expectedOption) std::abort();
-  if (request == app::Request::kJobs) {
-    for (const std::string& word : words) CheckJobName(word);
-  }
+  if (!options && joined != expectedJoined) std::abort();
+  for (const std::string& word : line.jobs) CheckJobName(word);
   return 0;
 }

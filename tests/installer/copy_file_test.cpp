@@ -90,37 +90,37 @@ class FailingOps : public FileOps {
               kGetStamp, kSetStamp, kCloseDestination };
   explicit FailingOps(Step step) : step_(step) {}
 
-  int OpenRead(dos::File& f, const std::string& name) override {
+  dos::ErrorCode OpenRead(dos::File& f, const std::string& name) override {
     return step_ == kOpenRead ? dos::kAccessDenied : FileOps::OpenRead(f, name);
   }
-  int Create(dos::File& f, const std::string& name) override {
+  dos::ErrorCode Create(dos::File& f, const std::string& name) override {
     created_ = &f;
     return step_ == kCreate ? dos::kAccessDenied : FileOps::Create(f, name);
   }
-  int Read(dos::File& f, void* buffer, size_t count, size_t* got) override {
+  dos::ErrorCode Read(dos::File& f, void* buffer, size_t count, size_t* got) override {
     EXPECT_EQ(count, kCopyBufferSize);
     // The first block goes through so that a partial destination exists.
     if (step_ == kRead && reads_++ == 1) return dos::kDiskReadError;
     return FileOps::Read(f, buffer, count, got);
   }
-  int Write(dos::File& f, const void* buffer, size_t count, size_t* written) override {
+  dos::ErrorCode Write(dos::File& f, const void* buffer, size_t count, size_t* written) override {
     if (writes_++ == 1) {
       if (step_ == kWrite) return dos::kDiskWriteError;
       if (step_ == kShortWrite) {
-        FileOps::Write(f, buffer, count / 2, written);
+        (void)FileOps::Write(f, buffer, count / 2, written);  // half of it, then a full disk says nothing
         return dos::kOk;
       }
     }
     return FileOps::Write(f, buffer, count, written);
   }
-  int GetStamp(dos::File& f, uint32_t* stamp) override {
+  dos::ErrorCode GetStamp(dos::File& f, uint32_t* stamp) override {
     return step_ == kGetStamp ? dos::kDiskReadError : FileOps::GetStamp(f, stamp);
   }
-  int SetStamp(dos::File& f, uint32_t stamp) override {
+  dos::ErrorCode SetStamp(dos::File& f, uint32_t stamp) override {
     return step_ == kSetStamp ? dos::kAccessDenied : FileOps::SetStamp(f, stamp);
   }
-  int Close(dos::File& f) override {
-    int err = FileOps::Close(f);
+  dos::ErrorCode Close(dos::File& f) override {
+    const dos::ErrorCode err = FileOps::Close(f);
     return step_ == kCloseDestination && &f == created_ ? dos::kDiskWriteError : err;
   }
 

@@ -129,8 +129,11 @@ TEST_F(ConfigFileTest, ValueRules) {
       {"byte-order mark before the first key", "\xEF\xBB\xBF" "FieldDelimiter=;\r\n",
        [](ConfigurationRecord& c) { c.FieldDelimiter = ';'; }},
       {"new-job defaults of this platform",
-       "QuoteStyle=standard\r\nDataEncoding=UTF8\r\nRepeatTemplate=TRUE\r\nPassSeparator=--\r\nSkipHeader=true",
+       "QuoteStyle=standard\r\nDataEncoding=UTF8\r\nRepeatTemplate=TRUE\r\nPassSeparator=--\r\nSkipHeader=true\r\n"
+       "NumberOverflow=STARS\r\nStrictData=TRUE",
        [](ConfigurationRecord& c) {
+         c.Overflow = NumberOverflow::kStars;
+         c.StrictData = true;
          c.Quotes = QuoteStyle::kStandard;
          c.Encoding = DataEncoding::kUtf8;
          c.RepeatTemplate = c.SkipHeader = true;

@@ -125,6 +125,11 @@ TEST_F(JobFileTest, KeyRules) {
          j.Encoding = DataEncoding::kUtf8;
          j.Quotes = QuoteStyle::kStandard;
        }},
+      {"strict data and stars", "StrictData=True\r\nNumberOverflow=stars\r\n",
+       [](JobSettingsRecord& j) {
+         j.StrictData = true;
+         j.Overflow = NumberOverflow::kStars;
+       }},
       {"an unknown choice is the built-in one",
        "DataEncoding=UTF8\r\nDataEncoding=UTF-8\r\nQuoteStyle=STANDARD\r\nQuoteStyle= STANDARD",
        [](JobSettingsRecord&) {}},
@@ -201,11 +206,14 @@ TEST_F(JobFileTest, KeysOfThisPlatformFollowTheOthersOnlyWhenSet) {
   JobSettings.RepeatTemplate = true;
   JobSettings.PassSeparator = "\x0C\r\n-";  // a code is kept as it stands, up to its line end
   JobSettings.Encoding = DataEncoding::kUtf8;
+  JobSettings.StrictData = true;
+  JobSettings.Overflow = NumberOverflow::kStars;
   const JobSettingsRecord saved = JobSettings;
   ASSERT_TRUE(SaveJob());
   EXPECT_EQ(drive_.Read("NEW.TML"), std::string(kNewJobFile) +
                                         "RepeatTemplate=TRUE\r\nPassSeparator=\x0C\r\n-\r\nSkipHeader=TRUE\r\n"
-                                        "DataEncoding=UTF8\r\nQuoteStyle=STANDARD\r\n");
+                                        "DataEncoding=UTF8\r\nQuoteStyle=STANDARD\r\nStrictData=TRUE\r\n"
+                                        "NumberOverflow=STARS\r\n");
   NewJob();
   JobSettings.JobFileName = "C:\\NEW.TML";
   LoadJob();

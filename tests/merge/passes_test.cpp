@@ -133,6 +133,8 @@ TEST_F(PassesTest, SpreadsheetQuotes) {
       {"unterminated quote takes the rest", "[*****]", "\"ab\r\ncd", repeated, "[ab\r\nc]"},
       {"outside passes, fields flow on", "* * *;", "a,b\r\nc,\"d\r\n\"\r\n", kStandard, "a b c;"},
       {"empty quoted field", "[*][*]", "\"\",x\r\n", repeated, "[ ][x]"},
+      {"a field of several MB is cut, the next one read", "[***][*]", "\"" + std::string(5 << 20, 'x') + "\",y\r\n",
+       repeated, "[xxx][y]"},
   };
   CheckAll(cases);
 }

@@ -61,6 +61,7 @@ TEST_F(RunJobTest, FieldsArePaddedAndCut) {
     Tweak tweak;
   };
   const Tweak pad = [](JobSettingsRecord& j) { j.PadCharacter = '.'; };
+  const Tweak stars = [](JobSettingsRecord& j) { j.Overflow = NumberOverflow::kStars; };
   const Case cases[] = {
       {"alphanumeric padded right", "Name: ******\r\n", "Smith\r\n", "Name: Smith \r\n", {}},
       {"numeric keeps its last characters", "[###]", "12345\r\n", "[345]", {}},
@@ -87,6 +88,10 @@ TEST_F(RunJobTest, FieldsArePaddedAndCut) {
        [](JobSettingsRecord& j) { j.NumSubstitute = '*'; }},
       {"own markers", "[%%%|$$$|***]", "a\r\nb\r\n", "[a  |  b|***]",
        [](JobSettingsRecord& j) { j.AlphaSubstitute = '%'; j.NumSubstitute = '$'; }},
+      {"stars: a number too wide", "[##########|#####|#####|#####]", "1234567.891\r\n-1234.56\r\n12345\r\nabcdefg\r\n",
+       "[**********|*****|12345|*****]", stars},
+      {"stars: codes pass, the rest to its width", "[#####|****]", "@B@123456\r\nJonathan\r\n", "[@B@*****|Jona]",
+       stars},
   };
   for (const Case& c : cases) EXPECT_EQ(Merge(c.templ, c.data, c.tweak), c.expected) << c.name;
 }
@@ -302,7 +307,8 @@ TEST_F(RunJobTest, AFailedMergeKeepsTheOldOutput) {
   EXPECT_EQ(drive_.Read("O.TXT"), "old");
   EXPECT_EQ(HostFiles(), (std::vector<std::string>{"D.TXT", "O.TXT", "T.BBS", "TAMLET.LOG"}));
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Tamlet Process Started.",
-                                                     "The output file C:\\O.TXT could not be written (disk write error)!"}));
+                                                     "The output file C:\\O.TXT could not be written (disk write error)!",
+                                                     "Runtime error 101: disk write error (C:\\O.TXT)"}));
 }
 
 TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
@@ -318,8 +324,10 @@ TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
                                "Tamlet Process Started.",
                                "The output file C:\\NODIR\\O.TXT could not be created (path not found)!",
+                               "Runtime error 3: path not found (C:\\NODIR\\O.TXT)",
                                "Tamlet Process Started.",
-                               "The output file C:\\RO.TXT could not be created (file access denied)!"}));
+                               "The output file C:\\RO.TXT could not be created (file access denied)!",
+                               "Runtime error 5: file access denied (C:\\RO.TXT)"}));
 }
 
 TEST_F(RunJobTest, NulTakesTheOutputAndGivesNothingToRead) {

@@ -5,6 +5,7 @@
 
 #include "app/batch_run.h"
 #include "app/help_text.h"
+#include "app/name_lookup.h"
 #include "app/options.h"
 #include "app/program_paths.h"
 #include "dialogs/halt.h"
@@ -24,7 +25,7 @@ namespace {
 
 // The help and version lines end the program; a write that failed ends it
 // as every other failed write does.
-int Printed(int error) {
+int Printed(dos::ErrorCode error) {
   if (error != dos::kOk) dos::RuntimeError(error, "");
   return 0;
 }
@@ -32,21 +33,33 @@ int Printed(int error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments = app::Arguments(argc, argv);
+  const app::CommandLine line = app::ReadCommandLine(argc, argv);
 
   // Before anything else, so that these touch no file and need no drive map.
-  std::string option;
-  switch (app::ReadRequest(arguments, &option)) {
-    case app::Request::kHelp: return Printed(app::PrintHelp(stdout));
-    case app::Request::kVersion: return Printed(app::PrintVersion(stdout));
-    case app::Request::kUnknownOption: app::ReportUnknownOption(option); return 2;
-    case app::Request::kMenu:
-    case app::Request::kJobs: break;
+  switch (line.action) {
+    case app::CommandLine::Action::kHelp: return Printed(app::PrintHelp(stdout));
+    case app::CommandLine::Action::kVersion: return Printed(app::PrintVersion(stdout));
+    case app::CommandLine::Action::kRefused: app::ReportRefusal(line.refusal); return 2;
+    case app::CommandLine::Action::kDosName:
+      dos::InitDrives();
+      return app::PrintDosNames(line.names, stdout);
+    case app::CommandLine::Action::kHostName:
+      dos::InitDrives();
+      return app::PrintHostNames(line.names, stdout);
+    case app::CommandLine::Action::kMenu:
+    case app::CommandLine::Action::kJobs: break;
   }
+  if (std::string unknown = app::UnknownSetting(line); !unknown.empty()) {
+    app::ReportRefusal(unknown);
+    return 2;
+  }
+  const bool menu = line.action == app::CommandLine::Action::kMenu;
+  // A merge named by its files alone, and a check, leave no settings behind.
+  const bool keepsSettings = !line.NamelessMerge() && !line.check;
   dos::InitDrives();
-  kit::InitKit(arguments.empty() ? kit::ScreenNeed::kRequired : kit::ScreenNeed::kOptional);
+  kit::InitKit(menu ? kit::ScreenNeed::kRequired : kit::ScreenNeed::kOptional);
   dialogs::ResetScreen();
-  if (arguments.empty() && !kit::HasScreen()) {
+  if (menu && !kit::HasScreen()) {
     std::fputs("tamlet: the interactive menu needs a terminal\n"
                "tamlet: to run jobs, name their job files: tamlet JOB1 JOB2 ...\n",
                stderr);
@@ -54,25 +67,27 @@ int main(int argc, char** argv) {
   }
   screens::ShowBackdrop();
   app::SetProgramPaths(&screens::Paths);
-  screens::ReadConfiguration();
+  screens::ReadConfiguration(keepsSettings);
+  if (line.NamelessMerge()) screens::Configuration.UseActivityLog = line.log;
+  if (line.log) screens::Configuration.UseActivityLog = true;
   if (merge::LogIsConfigurationFile(screens::Configuration, screens::Paths)) {
     dialogs::OkBox(" Error! ", "The activity log " + screens::Configuration.LogFileName +
                                    " is the configuration file!  Tamlet will keep no log.");
   }
   screens::InstallProgramCommands();
-  std::vector<app::SkippedJob> skipped;
-  if (arguments.empty()) {
+  app::BatchOutcome outcome;
+  if (menu) {
     screens::RunMainMenu();
   } else {
     // A batch job that reads or writes CON gets the terminal: the screen goes, as it would at the end.
     dos::SetConsoleRelease(&kit::ShutdownKit);
-    skipped = app::RunBatch(arguments, screens::Configuration, screens::Paths);
+    outcome = app::RunBatch(line, screens::Configuration, screens::Paths);
   }
-  screens::WriteConfigurationAtEnd();
+  if (keepsSettings) screens::WriteConfigurationAtEnd();
   dialogs::RestoreScreen();
   // After the screen is given back, so that a terminal shows them too.
-  app::ReportSkippedJobs(skipped);
+  app::ReportSkippedJobs(outcome.skipped);
   std::fflush(stdout);
   std::fflush(stderr);
-  return skipped.empty() ? 0 : 2;
+  return outcome.exitCode;
 }

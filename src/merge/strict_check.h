@@ -1,0 +1,62 @@
+// Strict data: a job's data checked against its template's fields before
+// anything is written, so that no value is shifted, cut or dropped unseen.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/located_file.h"
+#include "dos/spooled_input.h"
+#include "merge/job_settings.h"
+
+namespace merge {
+
+struct StrictReport {
+  static constexpr size_t kShown = 20;
+  // "NAME:LINE: what is wrong", the first kShown problems, then
+  // "NAME: N more problems" when there were more.
+  std::vector<std::string> lines;
+  size_t problems = 0;  // all of them
+  bool ok() const { return problems == 0; }
+};
+
+// A template's field, as the merge fills it.
+struct TemplateField {
+  size_t width;
+  bool numeric;
+};
+
+// Reads the template's fields in order. A read failure ends the program.
+std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name,
+                                          char alpha, char numeric);
+
+// Reads the data once and checks every value the template's fields would
+// take (the job's data settings): values missing or left over, quotes never
+// closed, lines longer than a data line holds, numeric fields given text
+// that is no number or a number wider than the field. `dataName` is the name
+// the report gives the data (as the job or the command line names it). A
+// read failure ends the program.
+StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateField>& fields,
+                       const dos::LocatedFile& data, const std::string& dataName);
+
+// The whole strict check of a job whose files have passed their checks:
+// the template's fields, then the data against them. A template or data
+// read from standard input is first kept in `spools` (which must outlive
+// the run), and *background or *input then names the copy, for the merge to
+// read. A read failure ends the program.
+struct Spools {
+  dos::SpooledInput background, input;
+};
+StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
+                          Spools* spools);
+
+// "3 problems", "1 problem".
+std::string Counted(size_t n, const std::string& what);
+
+// Digits with an optional sign, one decimal point and thousands separators,
+// blanks around them allowed; or blanks alone (no value, which a number
+// field shows as blanks).
+bool IsNumberText(std::string_view value);
+
+}  // namespace merge

@@ -28,6 +28,8 @@ struct JobFiles {
 // The reason `output` (named `name`) may not be written, or empty.
 std::string CheckOutput(const std::string& name, const dos::LocatedFile& output, const JobFiles& files) {
   if (dos::IsHeldConsole(output)) return "The output file " + name + " is the console, which only batch mode can use!";
+  // Said here too for each file of a one-file-per-record job, whose names come during the run.
+  if (std::string shared = SharedNameText(output); !shared.empty()) return "The output file " + name + " " + shared + "!";
   // Creating the output would truncate the very file we are about to read.
   if (dos::SameHostFile(output, files.background)) {
     return "The output file " + name + " is the same as the background file!";

@@ -4,9 +4,9 @@
 # cmake/check_layers.cmake includes it to check the compiler's dependency
 # files against it (docs/ARCHITECTURE.md draws it).
 #
-#   dos <- helpfile <- kit/backend <- kit <- dialogs <- screens <- app
-#   dos <- merge <- screens             dialogs <- installer
-#   helpfile <- tools/helpc
+#   dos <- kit/backend <- kit <- dialogs <- screens <- app
+#   dos <- helpfile <- kit               dialogs <- installer
+#   dos <- merge <- screens              helpfile <- tools/helpc
 set(TAMLET_LAYERS "")
 macro(tamlet_layer folder)
   list(APPEND TAMLET_LAYERS ${folder})
@@ -15,8 +15,8 @@ endmacro()
 
 tamlet_layer(src/dos)
 tamlet_layer(src/helpfile src/dos)
-tamlet_layer(src/kit/backend src/helpfile)
-tamlet_layer(src/kit src/kit/backend)
+tamlet_layer(src/kit/backend src/dos)
+tamlet_layer(src/kit src/kit/backend src/helpfile)
 tamlet_layer(src/dialogs src/kit)
 tamlet_layer(src/merge src/dos)
 tamlet_layer(src/screens src/dialogs src/merge)

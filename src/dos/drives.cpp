@@ -143,6 +143,11 @@ const Drive* FindDrive(char letter) {
   return nullptr;
 }
 
+bool DrivesUnmapped() {
+  const char* value = std::getenv("DOS_DRIVES");
+  return value == nullptr || *value == '\0';
+}
+
 char CurrentDrive() { return ReadyState().currentDrive; }
 
 std::string CurrentDirectory(char drive) {

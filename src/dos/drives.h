@@ -22,6 +22,8 @@ struct Drive {
 void InitDrives();
 
 const std::vector<Drive>& MappedDrives();
+// True when DOS_DRIVES is unset or empty: drive C: is the host's root directory.
+bool DrivesUnmapped();
 const Drive* FindDrive(char letter);  // nullptr when not mapped (either case)
 
 char CurrentDrive();                         // 'C'

@@ -120,28 +120,28 @@ HelpTopic ParseHelpText(const std::string& text, bool scrolling) {
   return layout.Finish();
 }
 
-int HelpFile::Open(const std::string& dosName) { return Open(dos::Locate(dosName)); }
+HelpStatus HelpFile::Open(const std::string& dosName) { return Open(dos::Locate(dosName)); }
 
-int HelpFile::Open(const dos::LocatedFile& located) {
+HelpStatus HelpFile::Open(const dos::LocatedFile& located) {
   dos::File file;
-  int status = file.OpenRead(located);
+  dos::ErrorCode error = file.OpenRead(located);
   uint64_t size = 0;
-  if (status == 0) status = file.Size(&size);
-  if (status != 0) return status;
+  if (error == dos::kOk) error = file.Size(&size);
+  if (error != dos::kOk) return HelpStatusOf(error);
   if (size > kHelpMaxFileSize) return kHelpNoMemory;
   std::string bytes(static_cast<size_t>(size), '\0');
   size_t got = 0;
-  status = file.Read(bytes.data(), bytes.size(), &got);
-  if (status == 0 && got != bytes.size()) status = dos::kDiskReadError;
-  dos::ErrorCode closed = file.Close();
-  if (status == 0) status = closed;
-  if (status != 0) return status;
+  error = file.Read(bytes.data(), bytes.size(), &got);
+  if (error == dos::kOk && got != bytes.size()) error = dos::kDiskReadError;
+  const dos::ErrorCode closed = file.Close();
+  if (error == dos::kOk) error = closed;
+  if (error != dos::kOk) return HelpStatusOf(error);
   return OpenBytes(std::move(bytes));
 }
 
-int HelpFile::OpenBytes(std::string bytes) {
+HelpStatus HelpFile::OpenBytes(std::string bytes) {
   *this = HelpFile{};
-  if (bytes.size() < kHelpHeaderSize) return dos::kDiskReadError;
+  if (bytes.size() < kHelpHeaderSize) return HelpStatusOf(dos::kDiskReadError);
   if (bytes.compare(0, kHelpIdentifier.size(), kHelpIdentifier) != 0) return kHelpBadIdentifier;
 
   HelpHeader h;
@@ -163,7 +163,7 @@ int HelpFile::OpenBytes(std::string bytes) {
   uint64_t nameBlockAt = nameOffsetsAt + 2 * topics;
   uint64_t indexAt = nameBlockAt + h.nameBlockSize;
   uint64_t tableAt = indexAt + 2ull * h.indexEntries;
-  if (tableAt + kHelpTopicEntrySize * topics > bytes.size()) return dos::kDiskReadError;
+  if (tableAt + kHelpTopicEntrySize * topics > bytes.size()) return HelpStatusOf(dos::kDiskReadError);
 
   header_ = h;
   nameOffsetsAt_ = static_cast<size_t>(nameOffsetsAt);
@@ -200,11 +200,11 @@ std::string HelpFile::TopicName(uint16_t topic) const {
   return DecodeHelpName(std::string_view(at + 1, length));
 }
 
-int HelpFile::UnpackTopic(uint16_t topic, std::string* text) const {
+HelpStatus HelpFile::UnpackTopic(uint16_t topic, std::string* text) const {
   const TopicEntry* entry = Entry(topic);
   if (entry == nullptr) return kHelpNoTopic;
   if (entry->offset > bytes_.size() || entry->length > bytes_.size() - entry->offset) {
-    return dos::kDiskReadError;
+    return HelpStatusOf(dos::kDiskReadError);
   }
   if (entry->length > header_.largestTopicSize) return kHelpNoMemory;
   *text = UnpackHelpText(bytes_.substr(entry->offset, entry->length), header_.packingTable,
@@ -212,9 +212,9 @@ int HelpFile::UnpackTopic(uint16_t topic, std::string* text) const {
   return kHelpOk;
 }
 
-int HelpFile::LoadTopic(uint16_t topic) {
+HelpStatus HelpFile::LoadTopic(uint16_t topic) {
   std::string text;
-  int status = UnpackTopic(topic, &text);
+  const HelpStatus status = UnpackTopic(topic, &text);
   if (status != kHelpOk) return status;
   current_ = ParseHelpText(text, header_.scrolling);
   current_.number = topic;

@@ -8,17 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "dos/errors.h"
 #include "dos/located_file.h"
 
 namespace helpfile {
 
-// Status numbers besides the DOS read errors (100 for a short file).
+// What the reader answers: these, or the DOS error of a read that failed
+// (kDiskReadError, 100, for a short file) by the same number (HelpStatusOf).
 enum HelpStatus : int {
   kHelpOk = 0,
   kHelpNoMemory = 8,          // the largest topic would not fit one buffer
   kHelpBadIdentifier = 8220,  // the file does not start with "OPH1"
   kHelpNoTopic = 18221,       // a topic above the highest, or marked absent
 };
+inline HelpStatus HelpStatusOf(dos::ErrorCode error) { return static_cast<HelpStatus>(static_cast<int>(error)); }
 
 // Largest text buffer the reader allocates for one topic (one heap block).
 inline constexpr uint32_t kHelpMaxTopicBuffer = 65520;
@@ -90,11 +93,11 @@ HelpTopic ParseHelpText(const std::string& text, bool scrolling);
 
 class HelpFile {
  public:
-  // Reads the file through the DOS layer: 0, a DOS error number, or a HelpStatus.
-  [[nodiscard]] int Open(const std::string& dosName);
-  [[nodiscard]] int Open(const dos::LocatedFile& located);
+  // Reads the file through the DOS layer and checks it.
+  [[nodiscard]] HelpStatus Open(const std::string& dosName);
+  [[nodiscard]] HelpStatus Open(const dos::LocatedFile& located);
   // The same checks on a file image already in memory.
-  [[nodiscard]] int OpenBytes(std::string bytes);
+  [[nodiscard]] HelpStatus OpenBytes(std::string bytes);
 
   const HelpHeader& Header() const { return header_; }
   // "" for a topic without a name (or a damaged one).
@@ -103,12 +106,12 @@ class HelpFile {
   const std::vector<uint16_t>& Index() const { return index_; }
   bool HasTopic(uint16_t topic) const;
 
-  // Unpacked text of a topic: 0, kHelpNoTopic, or kDiskReadError (text past
-  // the end of the file) or kHelpNoMemory (packed text larger than the buffer).
-  [[nodiscard]] int UnpackTopic(uint16_t topic, std::string* text) const;
+  // Unpacked text of a topic: kHelpOk, kHelpNoTopic, or kDiskReadError (text
+  // past the end of the file) or kHelpNoMemory (packed text larger than the buffer).
+  [[nodiscard]] HelpStatus UnpackTopic(uint16_t topic, std::string* text) const;
   // Unpacks and lays out a topic as CurrentTopic(); on failure the current
   // topic is left as it was.
-  [[nodiscard]] int LoadTopic(uint16_t topic);
+  [[nodiscard]] HelpStatus LoadTopic(uint16_t topic);
   const HelpTopic& CurrentTopic() const { return current_; }
 
  private:

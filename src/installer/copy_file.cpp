@@ -31,8 +31,8 @@ bool IsMissing(int err) {
 // Closes the source and drops the half-written copy: a destination that was
 // there before stays as it was.
 CopyStatus Abandon(FileOps& ops, dos::File& in, dos::File& out, CopyStatus status) {
-  ops.Close(in);
-  ops.Discard(out);
+  (void)ops.Close(in);      // only read: its close loses nothing
+  (void)ops.Discard(out);  // the copy failed already; the old destination stays either way
   return status;
 }
 
@@ -41,7 +41,7 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
                      const std::function<void()>& eachBlock) {
   dos::File out;
   if (ops.Create(out, destination) != dos::kOk) {
-    ops.Close(in);
+    (void)ops.Close(in);  // only read
     return CopyStatus::kDestinationCreateFailed;
   }
   std::vector<char> buffer(kCopyBufferSize);
@@ -65,9 +65,10 @@ CopyStatus CopyBytes(dos::File& in, const std::string& destination, uint8_t attr
     return Abandon(ops, in, out, CopyStatus::kStampWriteFailed);
   }
   // Given before the close, on the open file; a copy whose close fails keeps them too.
-  ops.SetAttributes(out, attr);
+  // A failure leaves the copy with the attributes a new file gets, as before.
+  (void)ops.SetAttributes(out, attr);
   const CopyStatus status = ops.Close(out) == dos::kOk ? CopyStatus::kOk : CopyStatus::kCloseFailed;
-  ops.Close(in);
+  (void)ops.Close(in);  // only read
   return status;
 }
 
@@ -88,13 +89,13 @@ CopyResult CopyInstallFile(const std::string& source, const std::string& destina
   }
   if (SameFileTest(in, destination, &result.sameFile, ops) ||
       result.sameFile != SameFileStatus::kNone) {
-    ops.Close(in);
+    (void)ops.Close(in);  // only read
     result.copy = CopyStatus::kNotCopied;
     return result;
   }
   uint8_t attr = 0;
   if (ops.GetAttributes(in, &attr) != dos::kOk) {
-    ops.Close(in);
+    (void)ops.Close(in);  // only read
     result.copy = CopyStatus::kSourceOpenFailed;
     return result;
   }

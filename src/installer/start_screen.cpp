@@ -1,11 +1,10 @@
 #include "installer/start_screen.h"
 
-#include <cstdlib>
-
 #include "dialogs/dialog_setup.h"
 #include "dialogs/frames.h"
 #include "dialogs/palettes.h"
 #include "dialogs/screen_ops.h"
+#include "dos/drives.h"
 #include "dos/text_utils.h"
 #include "installer/catalogue.h"
 #include "installer/red_palette.h"
@@ -37,11 +36,6 @@ void WriteCentred(kit::Window& w, int row, const std::string& text, uint8_t attr
 
 }  // namespace
 
-bool DrivesUnmapped() {
-  const char* map = std::getenv("DOS_DRIVES");
-  return map == nullptr || *map == '\0';
-}
-
 StartScreen::StartScreen()
     : banner_({4, 3, 44, 13}, dialogs::BluePalette.colors),
       information_({51, 3, 75, 13}, RedPalette.colors) {}
@@ -59,7 +53,8 @@ void StartScreen::Draw() {
   WriteCentred(banner_, 2, "- Installation Utility -", kBannerYellow);
   int row = 4;
   for (const char* line : kMakerLines) WriteCentred(banner_, row++, line, kBannerText);
-  if (DrivesUnmapped()) {
+  // Drive C: the host root: the default destination C:\TAMLET is /TAMLET, and the installer says so.
+  if (dos::DrivesUnmapped()) {
     WriteCentred(banner_, 10, "Drive C: is the host's root directory /", kBannerText);
     WriteCentred(banner_, 11, "Map drives with DOS_DRIVES (see --help)", kBannerText);
   }

@@ -10,10 +10,6 @@ namespace installer {
 
 inline constexpr const char* kInstallerVersion = "2.10";
 
-// With DOS_DRIVES unset or empty, drive C: is the host's root directory, so
-// the default destination C:\TAMLET is /TAMLET: the installer says so.
-bool DrivesUnmapped();
-
 class StartScreen {
  public:
   StartScreen();

@@ -235,6 +235,32 @@ TEST_F(TamletBinaryTest, SkippedJobsAreLoggedReportedAndEndWith2) {
   EXPECT_EQ(Run({"good"}).exitCode, 0);
 }
 
+// One file per record: a pass the name cannot number skips the job (the
+// files before it stay) and the batch goes on.
+TEST_F(TamletBinaryTest, APassTheOutputNameCannotNumberSkipsTheJob) {
+  ConfigureQuietly(true);
+  AddJob("LETTERS", "C:\\WORK\\L#.TXT");
+  drive_.Write("WORK/LETTERS.TML", JobFile("LETTERS", "C:\\WORK\\L#.TXT") + "RepeatTemplate=TRUE\r\n");
+  std::string names;
+  for (int i = 1; i <= 10; ++i) names += "Ann" + std::to_string(i) + "\r\n";
+  drive_.Write("WORK/LETTERS.BBS", "Dear *****.\r\n");
+  drive_.Write("WORK/LETTERS.TXT", names);
+  AddJob("GOOD");
+  const auto result = Run({"letters", "good"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "tamlet: skipped C:\\WORK\\LETTERS.TML: The output file C:\\WORK\\L#.TXT has no room for "
+                        "the number 10!\n");
+  EXPECT_EQ(drive_.Read("WORK/L9.TXT"), "Dear Ann9 .\r\n");
+  EXPECT_FALSE(drive_.Exists("WORK/L10.TXT"));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Tamlet Process Started.",
+                               "The output file C:\\WORK\\L#.TXT has no room for the number 10!",
+                               "Tamlet Process Started.",
+                               "Tamlet Process Completed.",
+                           }));
+  EXPECT_EQ(drive_.Read("WORK/GOOD.OUT"), "Dear Smith, you owe   42.\r\n");
+}
+
 // A name two host files share is said to be shared, naming both, and the
 // job is skipped before anything is written; the batch goes on.
 TEST_F(TamletBinaryTest, ANameTwoHostFilesShareSkipsItsJobNamingBoth) {

@@ -31,11 +31,11 @@ TEST_F(CreateDirectoryPathTest, CreatesEveryMissingLevelAndRestoresTheCurrentDir
 }
 
 TEST_F(CreateDirectoryPathTest, RelativeAndRootedPaths) {
-  CreateDirectoryPath("TAMLET\\SUB");
+  ASSERT_EQ(CreateDirectoryPath("TAMLET\\SUB"), dos::kOk);
   EXPECT_TRUE(drive_.Exists("WORK/TAMLET/SUB"));
-  CreateDirectoryPath("\\ROOTED");
+  ASSERT_EQ(CreateDirectoryPath("\\ROOTED"), dos::kOk);
   EXPECT_TRUE(drive_.Exists("ROOTED")) << "a leading backslash is the root of the drive";
-  CreateDirectoryPath("C:DRIVEREL");
+  ASSERT_EQ(CreateDirectoryPath("C:DRIVEREL"), dos::kOk);
   EXPECT_TRUE(drive_.Exists("WORK/DRIVEREL"));
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
 }
@@ -48,7 +48,7 @@ TEST_F(CreateDirectoryPathTest, OtherDriveIsCreatedAndTheStartDriveComesBack) {
   ASSERT_EQ(dos::ChangeDrive('C'), 0);
   ASSERT_EQ(dos::ChangeDirectory("C:\\WORK"), 0);
   ASSERT_EQ(dos::ChangeDirectory("D:\\"), 0);
-  CreateDirectoryPath("D:\\NEW\\DIR");
+  ASSERT_EQ(CreateDirectoryPath("D:\\NEW\\DIR"), dos::kOk);
   EXPECT_TRUE(other.Exists("NEW/DIR"));
   EXPECT_EQ(dos::CurrentDirectory('D'), "D:\\") << "the other drive's current directory stays";
   EXPECT_EQ(dos::CurrentDrive(), 'C');
@@ -58,15 +58,15 @@ TEST_F(CreateDirectoryPathTest, OtherDriveIsCreatedAndTheStartDriveComesBack) {
 TEST_F(CreateDirectoryPathTest, AnswersTheErrorOfTheLevelThatCouldNotBeMade) {
   drive_.Write("LOCKED/KEEP", "");
   ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0555), 0);  // refused by the layer even for root
-  EXPECT_EQ(CreateDirectoryPath("C:\\LOCKED\\TAMLET\\SUB"), 5);
+  EXPECT_EQ(CreateDirectoryPath("C:\\LOCKED\\TAMLET\\SUB"), dos::kAccessDenied);
   EXPECT_FALSE(drive_.Exists("LOCKED/TAMLET"));
   EXPECT_EQ(dos::CurrentDirectory(), "C:\\WORK");
   drive_.Write("FILE", "");
-  EXPECT_EQ(CreateDirectoryPath("C:\\FILE\\SUB"), 5) << "a file stands in the way";
+  EXPECT_EQ(CreateDirectoryPath("C:\\FILE\\SUB"), dos::kAccessDenied) << "a file stands in the way";
 }
 
 TEST_F(CreateDirectoryPathTest, UnmappedDriveEndsTheRunAsAnIoFailure) {
-  EXPECT_EXIT(CreateDirectoryPath("Q:\\TAMLET"), ::testing::ExitedWithCode(15), "Runtime error");
+  EXPECT_EXIT((void)CreateDirectoryPath("Q:\\TAMLET"), ::testing::ExitedWithCode(15), "Runtime error");
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ void DumpHelpFile(const helpfile::HelpFile& file, std::ostream& out) {
     std::string name = file.TopicName(topic);
     out << "\n.topic " << std::to_string(n) << (name.empty() ? "" : " " + EscapeName(name)) << "\n";
     std::string raw;
-    int status = file.UnpackTopic(topic, &raw);
+    const helpfile::HelpStatus status = file.UnpackTopic(topic, &raw);
     if (status != helpfile::kHelpOk) {
       out << "; the text of this topic could not be read (status " << std::to_string(status) << ")\n";
       continue;

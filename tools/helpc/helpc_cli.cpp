@@ -60,7 +60,7 @@ int Written(std::ostream& out, std::ostream& err) {
   return 1;
 }
 
-std::string StatusText(int status) {
+std::string StatusText(helpfile::HelpStatus status) {
   switch (status) {
     case helpfile::kHelpBadIdentifier:
       return "not a help file (no OPH1 identifier)";
@@ -112,7 +112,7 @@ int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (!ReadInput(path, kMaxHelpFileSize, "a help file", &bytes, err)) return 1;
   helpfile::HelpFile file;
-  int status = file.OpenBytes(std::move(bytes));
+  const helpfile::HelpStatus status = file.OpenBytes(std::move(bytes));
   if (status != helpfile::kHelpOk) {
     Say(err) << path << ": " << StatusText(status) << " (status " << status << ")\n";
     return 1;

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Said before the screen opens, so that it is still on the terminal after.
-  if (installer::DrivesUnmapped()) {
+  if (dos::DrivesUnmapped()) {
     std::fputs("kora-install: DOS_DRIVES is unset, so drive C: is the host's root directory /\n"
                "kora-install: to install elsewhere, map the drives, e.g. "
                "DOS_DRIVES=\"C=$HOME/dos;A=$PWD\"\n",

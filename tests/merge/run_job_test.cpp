@@ -221,6 +221,11 @@ TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
     EXPECT_EQ(LogMessages(), (std::vector<std::string>{"kept", c.message}));
   }
   EXPECT_EQ(drive_.Read("TAMLET.INI"), ini);
+  // A log not made yet: the run's first line would make it before the output.
+  std::filesystem::remove(drive_.Host("TAMLET.LOG"));
+  JobSettings.OutputName = "C:\\tamlet.log";
+  EXPECT_EQ(RunJob(), "The output file C:\\tamlet.log is the same as the activity log!");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The output file C:\\tamlet.log is the same as the activity log!"}));
   // With the log off, the file of that name is an output like any other.
   Configuration.UseActivityLog = false;
   JobSettings.OutputName = "C:\\TAMLET.LOG";

@@ -233,6 +233,29 @@ TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
   EXPECT_EQ(drive_.Read("TAMLET.LOG"), "template d\r\n");
 }
 
+// A directory on the way that two host directories share is said as such,
+// for a file to read and for the output alike, and nothing is written.
+TEST_F(RunJobTest, ADirectoryTwoHostDirectoriesShareIsSaidWithBoth) {
+  drive_.Write("T.BBS", "template *\r\n");
+  drive_.Write("D.TXT", "data\r\n");
+  drive_.Write("Work/D.TXT", "data\r\n");
+  drive_.Write("work/other", "");
+  const std::string both = " names two host files: " + drive_.Host("Work") + " and " + drive_.Host("work") + "!";
+  const std::string bothOther = " names two host files: " + drive_.Host("work") + " and " + drive_.Host("Work") + "!";
+  const Tweak cases[] = {[](JobSettingsRecord& j) { j.InputName = "C:\\WORK\\D.TXT"; },
+                         [](JobSettingsRecord& j) { j.OutputName = "C:\\WORK\\O.TXT"; }};
+  for (const Tweak& tweak : cases) {
+    const JobSettingsRecord saved = JobSettings;
+    tweak(JobSettings);
+    const std::string name = JobSettings.InputName == saved.InputName ? "The output file C:\\WORK\\O.TXT"
+                                                                       : "The input file C:\\WORK\\D.TXT";
+    const std::string refusal = RunJob();
+    EXPECT_TRUE(refusal == name + both || refusal == name + bothOther) << refusal;
+    JobSettings = saved;
+  }
+  EXPECT_FALSE(drive_.Exists("Work/O.TXT") || drive_.Exists("work/O.TXT") || drive_.Exists("O.TXT"));
+}
+
 // What a run looks up, by full DOS name; and a change of the host made
 // right after the output's lookup, between the job's checks and its opens.
 std::map<std::string, int> lookups;

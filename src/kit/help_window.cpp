@@ -60,7 +60,7 @@ void HelpWindow::GoBack() {
   if (history_.empty()) return;
   const Visit visit = history_.back();
   history_.pop_back();
-  if (Show(visit.topic, false) != helpfile::kHelpOk) return;
+  if (Show(visit.topic, false) != kStatusOk) return;
   if (visit.topic == 0) {
     view_ = visit.view;
     SelectEntry(visit.current);

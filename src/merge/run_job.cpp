@@ -160,7 +160,11 @@ std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& conf
     StrictReport report = CheckJobData(job, &files.background, &files.input, &spools);
     if (!report.ok()) {
       refusal = "The input file " + job.InputName + " does not fit the template: " + Counted(report.problems, "problem");
-      if (options.strict != nullptr) *options.strict = std::move(report);
+      if (options.strict != nullptr) {
+        *options.strict = std::move(report);
+      } else {
+        refusal += " (" + report.lines.front() + ")";  // the menus show no report: the first problem, then
+      }
     }
   }
   if (!refusal.empty()) {

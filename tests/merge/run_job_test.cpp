@@ -408,5 +408,20 @@ TEST_F(RunJobTest, ReadErrorOfTheDataFileEndsTheProgram) {
   EXPECT_EXIT(RunJob(), testing::ExitedWithCode(100), "Runtime error 100");
 }
 
+// Strict data in the menus: the box names the first problem, and nothing is written.
+TEST_F(RunJobTest, StrictDataRefusalNamesTheFirstProblem) {
+  drive_.Write("T.BBS", "[####]");
+  drive_.Write("D.TXT", "12a\r\n");
+  drive_.Write("O.TXT", "old");
+  JobSettings.StrictData = true;
+  testing_support::ReportRecorder& boxes = Reported();
+  const std::string refusal = RunJob();
+  EXPECT_EQ(refusal, "The input file C:\\D.TXT does not fit the template: 1 problem "
+                     "(C:\\D.TXT:1: field 1 (number, 4 wide): \"12a\" is not a number)");
+  EXPECT_EQ(boxes.Take(), "refused: " + refusal + "\n");
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{refusal});
+  EXPECT_EQ(drive_.Read("O.TXT"), "old");
+}
+
 }  // namespace
 }  // namespace merge

@@ -21,6 +21,8 @@ dos::ErrorCode WriteLines(std::FILE* out, const std::vector<std::string>& lines)
     std::fputc('\n', out);
   }
   if (std::fflush(out) == 0 && !std::ferror(out)) return dos::kOk;
+  // `tamlet --help | head -3` wanted no more.
+  if (errno == EPIPE) dos::EndOnClosedOutput();
   return dos::ErrorFromErrno(errno != 0 ? errno : EIO, true);
 }
 

@@ -59,7 +59,7 @@ bool DialogFailed(kit::Dialog& dialog) {
   return true;
 }
 
-void ShowDialogError(int code, const std::string& message) {
+void ShowDialogError(kit::KitStatus code, const std::string& message) {
   const std::string number = "Error = " + std::to_string(code);
   OkBox(" Error! ", message.empty() ? number : message + "  " + number);
 }

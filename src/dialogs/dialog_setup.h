@@ -35,7 +35,7 @@ void AddOkCancelButtons(kit::Dialog& dialog, int helpIndex);
 
 // The error procedure of every library window: an " Error! " box with the
 // message and "  Error = <code>" (or "Error = <code>" alone).
-void ShowDialogError(int code, const std::string& message);
+void ShowDialogError(kit::KitStatus code, const std::string& message);
 
 // The caller constructs the window with its interior, e.g.
 //   kit::Window w({20, 10, 61, 10}, SunkenGreyPalette.colors);

@@ -16,7 +16,7 @@ namespace dos {
 ErrorCode LocateHost(const std::string& dosName, HostFile* file) {
   const HostPath path = ToHost(dosName);
   if (const auto watch = Layer().hooks.lookupWatch) watch(FullPath(dosName));
-  if (path.error == kFileNotFound) file->shared = path.shared;
+  file->shared = path.shared;
   if (path.error == kDriveNotReady || path.error == kFileNotFound) return path.error;
   if (path.error != kOk) return kPathNotFound;
   file->host = path.host;

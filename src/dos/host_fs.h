@@ -16,7 +16,7 @@ struct HostFile {
   std::string host;     // host path (the last component may not exist)
   bool exists = false;  // the entry itself exists
   struct stat st {};    // valid when it exists
-  std::vector<std::string> shared;  // the host paths of two entries that share the last name
+  std::vector<std::string> shared;  // the host paths of two entries that share the name or a directory on its way
 };
 
 // 0, kPathNotFound when a directory on the way is missing, a name is one DOS

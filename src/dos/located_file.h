@@ -31,9 +31,6 @@ class LocatedFile {
   // For a name that two host entries share (error 2): their host paths, as text.
   const std::vector<std::string>& SharedBy() const { return shared_; }
 
-  // Named by a host path: its host name is the one given, not a DOS form.
-  bool HostNamed() const { return hostNamed_; }
-
  private:
   friend LocatedFile Locate(const std::string& dosName);
   friend LocatedFile LocateHostPath(const std::string& hostPath, const std::string& shownAs);
@@ -53,7 +50,7 @@ class LocatedFile {
   bool directory_ = false;
   bool node_ = false;  // a FIFO, socket or device node of the host: written where it is
   bool readOnly_ = false;
-  bool hostNamed_ = false;
+  bool hostNamed_ = false;  // by a host path: a new file gets that very name, not a DOS form
   // What the entry was when located; opening finds the same file or fails.
   uint64_t dev_ = 0;
   uint64_t ino_ = 0;

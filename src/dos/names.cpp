@@ -212,13 +212,9 @@ HostPath ToHost(const std::string& dosPath) {
       if (found.used->racy) keep = false;
       fresh.listings.emplace_back(host, found.used->mtime);
     }
-    if (!last && (match != Match::kFound || !found.directory)) {
-      result.error = kPathNotFound;
-      result.exists = false;
-      return result;
-    }
-    if (match == Match::kAmbiguous) {
-      result.error = kFileNotFound;
+    if (match == Match::kAmbiguous || (!last && (match != Match::kFound || !found.directory))) {
+      // A directory on the way is missing (3); a name two entries share names neither, said with both.
+      result.error = last ? kFileNotFound : kPathNotFound;
       result.exists = false;
       for (const std::string& name : found.shared) result.shared.push_back(JoinHost(host, name));
       return result;

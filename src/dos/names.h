@@ -25,7 +25,7 @@ struct HostPath {
   bool exists = false; // the last component exists on the host
   bool statted = false;  // `st` holds the stat of an existing last component (no link)
   struct stat st {};
-  std::vector<std::string> shared;  // kFileNotFound for a shared last name: the host paths of two that share it
+  std::vector<std::string> shared;  // for a name two entries share, or a directory on its way: the host paths of two
 };
 
 // Resolves a DOS path on the host one component at a time, each in its DOS

@@ -12,7 +12,7 @@ class InstallDialog {
   // Builds the dialog over the start screen.
   InstallDialog(InstallState& state, StartScreen& screen);
   // The kit's status once the controls are added (0 = ready).
-  int Status() const { return dialog_.Status(); }
+  [[nodiscard]] kit::KitStatus Status() const { return dialog_.Status(); }
 
   // Draws the dialog and runs it until the fields pass the checks (true) or
   // the user cancels (false). On acceptance the paths are put in the form

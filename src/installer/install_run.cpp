@@ -80,9 +80,9 @@ int RunInstaller() {
   StartScreen screen;
   screen.Draw();
   InstallDialog dialog(state, screen);
-  if (int status = dialog.Status()) {
+  if (const kit::KitStatus status = dialog.Status()) {
     kit::ShutdownKit();
-    std::printf("Init error: %d\n", status);
+    std::printf("Init error: %d\n", static_cast<int>(status));
     return 1;
   }
   if (!dialog.Run()) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/kit_status.h"
 #include "kit/backend/event.h"
 #include "kit/backend/geometry.h"
 
@@ -12,18 +13,9 @@ namespace kit {
 class Dialog;
 class Window;
 
-// Kit error codes of the controls, reported through the window's error
-// procedure with the texts "Invalid number", "Value not in valid range" and
-// "Field is required".
-enum ControlError : int {
-  kErrInvalidNumber = 7001,  // not a number of the field's type
-  kErrNotInRange = 7002,     // a number outside the field's range
-  kErrFieldRequired = 7003,  // a required field left empty on select
-};
-
 // A value a control refused, as the dialog reports it.
 struct FieldError {
-  int code = 0;  // a ControlError
+  KitStatus code = kStatusOk;  // kErrInvalidNumber, kErrNotInRange or kErrFieldRequired
   std::string message;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kMaxName = 79;
 
-const char* ListErrorText(int code) {
+const char* ListErrorText(KitStatus code) {
   switch (code) {
     case kErrFileNotFound: return "File not found";
     case kErrPathNotFound: return "Path not found";
@@ -47,7 +47,7 @@ bool IsDirectory(const std::string& dosPath) {
 }
 
 // The list error for a directory that cannot be searched.
-int DirectoryError(const std::string& directory, int dosError) {
+KitStatus DirectoryError(const std::string& directory, dos::ErrorCode dosError) {
   if (dos::FindDrive(directory[0]) == nullptr) return kErrInvalidDrive;
   if (dosError == dos::kDriveNotReady || directory.size() <= 3) return kErrDriveNotReady;
   return kErrPathNotFound;
@@ -90,7 +90,7 @@ FileDialog::FileDialog(const Rect& interior, const ColorSet& colors, const std::
   SetCommandHook([](Dialog& d, int command) { return d.ApplyArrowCommand(command); });
 
   Listing listing = Read(directory, pattern);
-  if (listing.error != 0) {
+  if (listing.error != kStatusOk) {
     SetStatus(listing.error);
     return;
   }
@@ -101,9 +101,9 @@ FileDialog::FileDialog(const Rect& interior, const ColorSet& colors, const std::
 }
 
 int FileDialog::Run() {
-  if (untoldWarning_ != 0) {
+  if (untoldWarning_ != kStatusOk) {
     if (!IsShown()) Draw();
-    ReportError(std::exchange(untoldWarning_, 0), ListErrorText(kErrTooManyFiles));
+    ReportError(std::exchange(untoldWarning_, kStatusOk), ListErrorText(kErrTooManyFiles));
   }
   for (;;) {
     const int command = Process();
@@ -122,7 +122,7 @@ FileDialog::Listing FileDialog::Read(const std::string& directory,
   try {
     dos::DirSearch search;
     dos::SearchRec rec;
-    int rc = search.FindFirst(Join(directory, "*.*"), dos::kAttrDirectory, &rec);
+    dos::ErrorCode rc = search.FindFirst(Join(directory, "*.*"), dos::kAttrDirectory, &rec);
     if (rc != dos::kOk && rc != dos::kNoMoreFiles && rc != dos::kFileNotFound) {
       l.error = DirectoryError(directory, rc);
       return l;
@@ -157,11 +157,11 @@ void FileDialog::ChangeTo(const std::string& directory, const std::string& patte
                           bool searched) {
   const std::string dir = dos::UpperCase(dos::FullPath(directory));
   Listing listing = Read(dir, pattern);
-  if (listing.error != 0) {
+  if (listing.error != kStatusOk) {
     ReportError(listing.error, ListErrorText(listing.error));
     return;
   }
-  const int warning = listing.warning;
+  const KitStatus warning = listing.warning;
   Show(dir, pattern, std::move(listing));
   Redraw();
   if (warning == kErrTooManyFiles || (warning == kErrNoMatchingFiles && searched)) {

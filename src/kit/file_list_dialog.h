@@ -9,16 +9,6 @@
 
 namespace kit {
 
-// Kit error codes of the directory and file lists.
-enum FileListError : int {
-  kErrFileNotFound = 20002,
-  kErrPathNotFound = 20003,
-  kErrInvalidDrive = 20015,
-  kErrNoMatchingFiles = 20018,
-  kErrDriveNotReady = 20152,
-  kErrTooManyFiles = 22200,
-};
-
 class FileDialog : public Dialog {
  public:
   // The controls stand at fixed places of an interior 47 x 15. `mask` is
@@ -40,8 +30,8 @@ class FileDialog : public Dialog {
 
  private:
   struct Listing {
-    int error = 0;    // the directory could not be read
-    int warning = 0;  // no file matched, or memory ran out on the way
+    KitStatus error = kStatusOk;    // the directory could not be read
+    KitStatus warning = kStatusOk;  // no file matched, or memory ran out on the way
     std::vector<std::string> files, dirs;
   };
   Listing Read(const std::string& directory, const std::string& pattern) const;
@@ -63,7 +53,7 @@ class FileDialog : public Dialog {
   PickList* files_ = nullptr;
   PickList* dirs_ = nullptr;
   int nameIndex_ = -1, filesIndex_ = -1, dirsIndex_ = -1, okIndex_ = -1;
-  int untoldWarning_ = 0;  // the first listing was cut short: reported by the first Run
+  KitStatus untoldWarning_ = kStatusOk;  // the first listing was cut short: reported by the first Run
 };
 
 }  // namespace kit

@@ -19,13 +19,13 @@ HelpWindow::HelpWindow(const Rect& interior, const ColorSet& colors, const HelpF
     : Window(interior, colors, true), marks_(marks), unzoomed_(interior) {
   SetFrameChars(kSingleFrame);
   SetShadow(true, colors[Role::kShadow]);
-  SetStatus(file_.Open(file));
+  SetStatus(KitStatusOf(file_.Open(file)));
 }
 
-int HelpWindow::ShowTopic(int topic) { return Show(topic, true); }
+KitStatus HelpWindow::ShowTopic(int topic) { return Show(topic, true); }
 
-int HelpWindow::Show(int topic, bool remember) {
-  int status = helpfile::kHelpOk;
+KitStatus HelpWindow::Show(int topic, bool remember) {
+  helpfile::HelpStatus status = helpfile::kHelpOk;
   if (topic == 0) {
     if (file_.Index().empty()) status = helpfile::kHelpNoTopic;
   } else if (topic < 0 || topic > 0xFFFF) {
@@ -34,8 +34,8 @@ int HelpWindow::Show(int topic, bool remember) {
     status = file_.LoadTopic(static_cast<uint16_t>(topic));
   }
   if (status != helpfile::kHelpOk) {
-    ReportError(status, "");
-    return status;
+    ReportError(KitStatusOf(status), "");
+    return KitStatusOf(status);
   }
   if (remember && shown_ >= 0) {
     history_.push_back({shown_, view_, current_});
@@ -53,14 +53,14 @@ int HelpWindow::Show(int topic, bool remember) {
     current_ = FirstVisibleReference();
   }
   Redraw();
-  return helpfile::kHelpOk;
+  return kStatusOk;
 }
 
 void HelpWindow::GoBack() {
   if (history_.empty()) return;
   const Visit visit = history_.back();
   history_.pop_back();
-  if (Show(visit.topic, false) != helpfile::kHelpOk) return;
+  if (Show(visit.topic, false) != kStatusOk) return;
   if (visit.topic == 0) {
     view_ = visit.view;
     SelectEntry(visit.current);

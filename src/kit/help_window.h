@@ -43,7 +43,7 @@ class HelpWindow : public Window {
   // index with no entries) is reported through the error procedure as 18221,
   // a damaged one with the reader's status; what is shown stays as it was.
   // Answers the status.
-  int ShowTopic(int topic);
+  KitStatus ShowTopic(int topic);
 
   // Runs until the user chooses a topic (kCmdSelect, see ChosenTopic), or
   // quits (kCmdQuit), clicks the close box (kCmdClose), or an error with no
@@ -86,7 +86,7 @@ class HelpWindow : public Window {
     int current;
   };
 
-  int Show(int topic, bool remember);
+  KitStatus Show(int topic, bool remember);
   int KeyStep(const Event& e);
   int MouseStep(const Event& e);
   int ClickInterior(int col, int row);

@@ -207,7 +207,7 @@ void Window::Redraw() {
   if (shown_) Compose(Screen());
 }
 
-void Window::ReportError(int code, const std::string& message) {
+void Window::ReportError(KitStatus code, const std::string& message) {
   if (errorProc_) {
     errorProc_(code, message);
   } else {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit_status.h"
 #include "kit/backend/cell_screen.h"
 #include "kit/colors.h"
 #include "kit/backend/event.h"
@@ -25,12 +26,6 @@ extern const FrameChars kDoubleFrame;  // ╔ ╚ ╗ ╝ ═ ═ ║ ║
 
 // Hot-spot codes on a frame.
 enum HotSpotCode : int { kHotMove = 7, kHotResize = 8, kHotZoom = 9, kHotClose = 10 };
-
-// Kit status numbers (0 = success).
-enum KitStatus : int {
-  kStatusOk = 0,
-  kStatusNoMemory = 8,
-};
 
 // Puts every window on screen in the place it takes for the rows now shown
 // (kit::ScreenRows), each over what lay under it: called when a terminal is
@@ -100,11 +95,11 @@ class Window {
   void Redraw();
 
   // Error procedure: kit errors raised while the window runs go here.
-  using ErrorProc = std::function<void(int code, const std::string& message)>;
+  using ErrorProc = std::function<void(KitStatus code, const std::string& message)>;
   void SetErrorProc(ErrorProc p) { errorProc_ = std::move(p); }
-  void ReportError(int code, const std::string& message);
-  int Status() const { return status_; }
-  void SetStatus(int s) { status_ = s; }
+  void ReportError(KitStatus code, const std::string& message);
+  [[nodiscard]] KitStatus Status() const { return status_; }
+  void SetStatus(KitStatus s) { status_ = s; }
 
   // Mouse on the frame: dragging the move bar moves the window. Answers,
   // when the event was used, the code of a clicked hot spot other than move,
@@ -153,7 +148,7 @@ class Window {
   Rect savedRect_;
   bool shown_ = false;
   ErrorProc errorProc_;
-  int status_ = 0;
+  KitStatus status_ = kStatusOk;
   int minMoveRow_ = 1, maxMoveRow_ = kScreenRows;
   bool dragging_ = false;
   int dragDx_ = 0, dragDy_ = 0;

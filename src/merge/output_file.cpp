@@ -16,7 +16,7 @@ void OutputFile::Create(const dos::LocatedFile& file, const std::string& name, L
   // that fails keeps the old one. Not synced first: the inputs make it again.
   if (dos::ErrorCode error = file_.CreateReplacement(file, false); error != dos::kOk) {
     if (log_) log_("The output file " + name_ + " could not be created (" + dos::ErrorText(error) + ")!");
-    dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
+    dos::RuntimeError(error, name_);  // file_ still holds the name of the file before, if any
   }
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);  // untouched until used
   next_ = buffer_.get();

@@ -28,6 +28,8 @@ struct JobFiles {
 // The reason `output` (named `name`) may not be written, or empty.
 std::string CheckOutput(const std::string& name, const dos::LocatedFile& output, const JobFiles& files) {
   if (dos::IsHeldConsole(output)) return "The output file " + name + " is the console, which only batch mode can use!";
+  // Said here too for each file of a one-file-per-record job, whose names come during the run.
+  if (std::string shared = SharedNameText(output); !shared.empty()) return "The output file " + name + " " + shared + "!";
   // Creating the output would truncate the very file we are about to read.
   if (dos::SameHostFile(output, files.background)) {
     return "The output file " + name + " is the same as the background file!";
@@ -39,7 +41,8 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (dos::SameHostFile(output, files.job)) return "The output file " + name + " is the same as the job file!";
   // Nor a file the program writes itself: the log gets its lines during the
   // run, and the configuration is rewritten over the output at the end.
-  if (!files.logName.empty() && dos::SameHostFile(output, dos::Locate(files.logName))) {
+  // The log may not be there yet: its first line makes it before the output.
+  if (!files.logName.empty() && dos::SameHostEntry(output, dos::Locate(files.logName))) {
     return "The output file " + name + " is the same as the activity log!";
   }
   if (dos::SameHostFile(output, dos::Locate(files.configName))) {
@@ -157,7 +160,11 @@ std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& conf
     StrictReport report = CheckJobData(job, &files.background, &files.input, &spools);
     if (!report.ok()) {
       refusal = "The input file " + job.InputName + " does not fit the template: " + Counted(report.problems, "problem");
-      if (options.strict != nullptr) *options.strict = std::move(report);
+      if (options.strict != nullptr) {
+        *options.strict = std::move(report);
+      } else {
+        refusal += " (" + report.lines.front() + ")";  // the menus show no report: the first problem, then
+      }
     }
   }
   if (!refusal.empty()) {

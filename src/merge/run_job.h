@@ -27,7 +27,8 @@ struct RunOptions {
   // output, no log line.
   bool checkOnly = false;
   // Receives the report of a job refused because its data does not fit
-  // its template (StrictData).
+  // its template (StrictData); without it the refusal names the first
+  // problem.
   StrictReport* strict = nullptr;
 };
 

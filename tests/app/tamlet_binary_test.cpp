@@ -126,6 +126,21 @@ TEST_F(TamletBinaryTest, OptionsTouchNothing) {
   EXPECT_FALSE(drive_.Exists("WORK/JOB1.OUT"));
 }
 
+// After "--" an option's name is a job name, a second "--" too; "--" alone
+// names no job and asks for the menu, which needs a terminal.
+TEST_F(TamletBinaryTest, AfterDoubleDashOptionsAreJobNames) {
+  ConfigureQuietly(false);
+  auto result = Run({"--", "--version", "--"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "tamlet: skipped C:\\WORK\\--VERSIO.TML: the job file does not exist\n"
+            "tamlet: skipped C:\\WORK\\--.TML: the job file does not exist\n");
+  result = Run({"--"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err.rfind("tamlet: the interactive menu needs a terminal\n", 0), 0u) << result.err;
+}
+
 // Help that cannot be written is a write failure like any other.
 TEST_F(TamletBinaryTest, HelpOnAFullDiskEndsWith101) {
   const std::string full = drive_.Host("FULL");

@@ -138,7 +138,7 @@ TEST(ShowDialogError, TheMessageAndTheCode) {
   for (const auto& c : cases) {
     ScreenProbe& p = UseProbe();
     p.Press(Key::kEnter);
-    ShowDialogError(8, c.message);
+    ShowDialogError(kit::kStatusNoMemory, c.message);
     const std::optional<ScreenPos> at = FindText(c.shown, p.AtLastEvent());
     ASSERT_TRUE(at.has_value()) << c.shown;
     EXPECT_EQ(p.AtLastEvent().At(at->col - 1, at->row).ch, ' ');  // nothing before it

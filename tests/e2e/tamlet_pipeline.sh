@@ -15,17 +15,22 @@ printf 'To: ****************, #####\r\n' >label.txt
 for i in $(seq 1 20000); do printf 'Name %d,%d\r\n' "$i" "$i"; done >addresses.csv
 
 # The README's pipeline: one pass of the template per record.
-out=$(printf 'Smith,42\r\n' | "$BUILD/tamlet" -d - -t label.txt -s UseDelimitedFile=TRUE -o - 2>"$TMX_DIR/err")
-expect "stdin to stdout" "To: Smith           ,    42" "$(tr -d '\r' <<<"$out")"
+merge=(-d - -t label.txt -s UseDelimitedFile=TRUE -s RepeatTemplate=TRUE -o -)
+out=$(printf 'Smith,42\r\nJones,7\r\n' | "$BUILD/tamlet" "${merge[@]}" 2>"$TMX_DIR/err")
+expect "stdin to stdout" $'To: Smith           ,    42\nTo: Jones           ,     7' "$(tr -d '\r' <<<"$out")"
 expect "stdin to stdout says" "" "$(cat "$TMX_DIR/err")"
 
+# Strict: the record that does not fit is named, and nothing is written.
+out=$(printf 'Smith,42\r\nJones,7,x\r\n' | "$BUILD/tamlet" --strict "${merge[@]}" 2>"$TMX_DIR/err")
+status=$?
+expect "strict status" 2 "$status"
+expect "strict output" "" "$out"
+expect "strict report" "tamlet: -:2: the record has 3 fields; a pass takes 2" "$(head -1 "$TMX_DIR/err")"
+
 # A reader that takes 100 bytes of a long output and goes.
-for job in "-d label.txt -t addresses.csv -o -"; do
-  # shellcheck disable=SC2086
-  "$BUILD/tamlet" $job 2>"$TMX_DIR/err" | head -c 100 >/dev/null
-  status=${PIPESTATUS[0]}
-  expect "tamlet $job | head -c 100: status" 141 "$status"
-  expect "tamlet $job | head -c 100: message" "" "$(cat "$TMX_DIR/err")"
-done
+"$BUILD/tamlet" -d label.txt -t addresses.csv -o - 2>"$TMX_DIR/err" | head -c 100 >/dev/null
+status=${PIPESTATUS[0]}
+expect "tamlet | head -c 100: status" 141 "$status"
+expect "tamlet | head -c 100: message" "" "$(cat "$TMX_DIR/err")"
 expect "files left" "addresses.csv label.txt" "$(ls "$TMX_DRIVE" | tr '\n' ' ' | sed 's/ $//')"
 echo "PASS"

@@ -328,16 +328,16 @@ TEST_F(DragTest, OtherHotSpotsReportTheirCodeAndPlainCellsAreNotUsed) {
 
 TEST_F(WindowTest, ErrorsGoToTheErrorProcedureOrStayAsStatus) {
   kit::Window w(kBox, TestColors());
-  w.ReportError(8, "Insufficient memory");
+  w.ReportError(kit::kStatusNoMemory, "Insufficient memory");
   EXPECT_EQ(w.Status(), 8);
-  w.SetStatus(0);
+  w.SetStatus(kit::kStatusOk);
   int gotCode = 0;
   std::string gotMessage;
-  w.SetErrorProc([&](int code, const std::string& message) {
+  w.SetErrorProc([&](kit::KitStatus code, const std::string& message) {
     gotCode = code;
     gotMessage = message;
   });
-  w.ReportError(8, "Insufficient memory");
+  w.ReportError(kit::kStatusNoMemory, "Insufficient memory");
   EXPECT_EQ(gotCode, 8);
   EXPECT_EQ(gotMessage, "Insufficient memory");
   EXPECT_EQ(w.Status(), 0);

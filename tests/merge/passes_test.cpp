@@ -274,6 +274,26 @@ TEST_F(PassesTest, EachFileIsCheckedAsTheOutputIs) {
   EXPECT_EQ(boxes.Take(), "refused: The output file C:\\F2.TXT is the same as the input file!\n");
   EXPECT_EQ(drive_.Read("F1.TXT"), "a");
   EXPECT_EQ(drive_.Read("F2.TXT"), "a\nb\nc\n");
+
+  // A numbered name that two host files share is refused, not a run-time error.
+  drive_.Write("D.TXT", "a\nb\n");
+  drive_.Write("g2.txt", "one");
+  drive_.Write("G2.TXT", "two");
+  JobSettings.InputName = "C:\\D.TXT";
+  JobSettings.OutputName = "C:\\G#.TXT";
+  const std::string shared = RunJob();
+  EXPECT_EQ(shared.rfind("The output file C:\\G2.TXT names two host files: ", 0), 0u) << shared;
+  EXPECT_EQ(drive_.Read("g2.txt") + drive_.Read("G2.TXT"), "onetwo");
+}
+
+// The run-time error names the file that could not be made, not the one before it.
+TEST_F(PassesTest, AFileThatCannotBeMadeIsNamedInTheError) {
+  drive_.Write("T.BBS", "*");
+  drive_.Write("D.TXT", "a\nb\n");
+  drive_.Write("F2.TXT/inside", "a directory");
+  JobSettings.RepeatTemplate = true;
+  JobSettings.OutputName = "C:\\F#.TXT";
+  EXPECT_EXIT(RunJob(), testing::ExitedWithCode(5), "Runtime error 5: .*\\(C:\\\\F2\\.TXT\\)");
 }
 
 // Each file replaces its old one whole when it is complete: a write that

@@ -221,11 +221,39 @@ TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
     EXPECT_EQ(LogMessages(), (std::vector<std::string>{"kept", c.message}));
   }
   EXPECT_EQ(drive_.Read("TAMLET.INI"), ini);
+  // A log not made yet: the run's first line would make it before the output.
+  std::filesystem::remove(drive_.Host("TAMLET.LOG"));
+  JobSettings.OutputName = "C:\\tamlet.log";
+  EXPECT_EQ(RunJob(), "The output file C:\\tamlet.log is the same as the activity log!");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The output file C:\\tamlet.log is the same as the activity log!"}));
   // With the log off, the file of that name is an output like any other.
   Configuration.UseActivityLog = false;
   JobSettings.OutputName = "C:\\TAMLET.LOG";
   EXPECT_EQ(RunJob(), "");
   EXPECT_EQ(drive_.Read("TAMLET.LOG"), "template d\r\n");
+}
+
+// A directory on the way that two host directories share is said as such,
+// for a file to read and for the output alike, and nothing is written.
+TEST_F(RunJobTest, ADirectoryTwoHostDirectoriesShareIsSaidWithBoth) {
+  drive_.Write("T.BBS", "template *\r\n");
+  drive_.Write("D.TXT", "data\r\n");
+  drive_.Write("Work/D.TXT", "data\r\n");
+  drive_.Write("work/other", "");
+  const std::string both = " names two host files: " + drive_.Host("Work") + " and " + drive_.Host("work") + "!";
+  const std::string bothOther = " names two host files: " + drive_.Host("work") + " and " + drive_.Host("Work") + "!";
+  const Tweak cases[] = {[](JobSettingsRecord& j) { j.InputName = "C:\\WORK\\D.TXT"; },
+                         [](JobSettingsRecord& j) { j.OutputName = "C:\\WORK\\O.TXT"; }};
+  for (const Tweak& tweak : cases) {
+    const JobSettingsRecord saved = JobSettings;
+    tweak(JobSettings);
+    const std::string name = JobSettings.InputName == saved.InputName ? "The output file C:\\WORK\\O.TXT"
+                                                                       : "The input file C:\\WORK\\D.TXT";
+    const std::string refusal = RunJob();
+    EXPECT_TRUE(refusal == name + both || refusal == name + bothOther) << refusal;
+    JobSettings = saved;
+  }
+  EXPECT_FALSE(drive_.Exists("Work/O.TXT") || drive_.Exists("work/O.TXT") || drive_.Exists("O.TXT"));
 }
 
 // What a run looks up, by full DOS name; and a change of the host made
@@ -378,6 +406,21 @@ TEST_F(RunJobTest, ReadErrorOfTheDataFileEndsTheProgram) {
   // Reading /proc/self/mem at offset 0 fails with EIO: a disk read error.
   ASSERT_EQ(symlink("/proc/self/mem", drive_.Host("D.TXT").c_str()), 0);
   EXPECT_EXIT(RunJob(), testing::ExitedWithCode(100), "Runtime error 100");
+}
+
+// Strict data in the menus: the box names the first problem, and nothing is written.
+TEST_F(RunJobTest, StrictDataRefusalNamesTheFirstProblem) {
+  drive_.Write("T.BBS", "[####]");
+  drive_.Write("D.TXT", "12a\r\n");
+  drive_.Write("O.TXT", "old");
+  JobSettings.StrictData = true;
+  testing_support::ReportRecorder& boxes = Reported();
+  const std::string refusal = RunJob();
+  EXPECT_EQ(refusal, "The input file C:\\D.TXT does not fit the template: 1 problem "
+                     "(C:\\D.TXT:1: field 1 (number, 4 wide): \"12a\" is not a number)");
+  EXPECT_EQ(boxes.Take(), "refused: " + refusal + "\n");
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{refusal});
+  EXPECT_EQ(drive_.Read("O.TXT"), "old");
 }
 
 }  // namespace

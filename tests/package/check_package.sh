@@ -14,10 +14,11 @@ debs=("$BUILD"/tamlet_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || tmx_fail "expected one package in $BUILD: ${debs[*]}"
 deb=${debs[0]}
 
-# Every tag is shown; errors, warnings and hardening tags fail.
+# Every tag is shown; errors, warnings, hardening tags and sections that
+# stripping should have dropped fail.
 report=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v '^running with root privileges')
 [ -z "$report" ] || printf 'lintian:\n%s\n' "$report"
-bad=$(grep -E '^[EW]: |hardening-' <<<"$report")
+bad=$(grep -E '^[EW]: |hardening-|binary-has-unneeded-section' <<<"$report")
 [ -z "$bad" ] || tmx_fail "lintian: $bad"
 
 depends=$(dpkg-deb -f "$deb" Depends)

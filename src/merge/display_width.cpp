@@ -14,16 +14,16 @@ namespace {
 // ASCII text counts as two anyway (see Next); their widths come from a table.
 constexpr utf8proc_int32_t kFirstJoining = 0x300;
 
-const std::array<uint8_t, kFirstJoining>& LowWidths() {
-  static const std::array<uint8_t, kFirstJoining> widths = [] {
-    std::array<uint8_t, kFirstJoining> w{};
-    for (utf8proc_int32_t c = 0; c < kFirstJoining; ++c) {
-      w[static_cast<size_t>(c)] = c < 0x80 ? 1 : static_cast<uint8_t>(std::max(0, utf8proc_charwidth(c)));
-    }
-    return w;
-  }();
-  return widths;
+std::array<uint8_t, kFirstJoining> MakeLowWidths() {
+  std::array<uint8_t, kFirstJoining> w{};
+  for (utf8proc_int32_t c = 0; c < kFirstJoining; ++c) {
+    w[static_cast<size_t>(c)] = c < 0x80 ? 1 : static_cast<uint8_t>(std::max(0, utf8proc_charwidth(c)));
+  }
+  return w;
 }
+
+// Filled before main, so that no call pays for a guard.
+const std::array<uint8_t, kFirstJoining> kLowWidths = MakeLowWidths();
 
 // The number of ASCII bytes at the start of [p, p + n), eight at a time.
 size_t AsciiPrefix(const char* p, size_t n) {
@@ -119,8 +119,7 @@ inline void ClusterAt(std::string_view text, size_t i, const uint8_t* lowWidths,
 
 }  // namespace
 
-std::string_view CutAtCharacter(std::string_view text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
+std::string_view CutInsideText(std::string_view text, size_t maxBytes) {
   size_t end = maxBytes;
   // Back over continuation bytes to the start of the character that the cut
   // would split; a run longer than a character is not one and is cut where it is.
@@ -130,7 +129,7 @@ std::string_view CutAtCharacter(std::string_view text, size_t maxBytes) {
 }
 
 size_t DisplayColumns(std::string_view text) {
-  const uint8_t* widths = LowWidths().data();
+  const uint8_t* widths = kLowWidths.data();
   size_t total = 0;
   for (size_t i = 0, bytes, columns; i < text.size(); i += bytes) {
     const size_t ascii = AsciiColumns(text, i);
@@ -142,22 +141,70 @@ size_t DisplayColumns(std::string_view text) {
   return total;
 }
 
-// ASCII runs go by eight bytes at a time (AsciiColumns), other characters
-// one cluster at a time.
+namespace {
+
+constexpr uint64_t kHigh = 0x8080808080808080ull;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+
+// Of eight bytes, the starts of their characters (a high bit a byte) when
+// they are whole characters that are a column each and no cluster of more
+// than one: ASCII and two-byte letters from U+00C0 to U+02FF (lead bytes
+// C3 to CB; C2 holds zero-width controls), their second byte in the same
+// eight, the byte after them not one that could join the last (below CC).
+// Zero for anything else.
+uint64_t LowLetterStarts(uint64_t word, unsigned char after) {
+  if (after >= 0xCC) return 0;
+  const uint64_t high = word & kHigh;
+  if (high == 0) return kHigh;
+  const uint64_t sixth = (word << 1) & kHigh;
+  const uint64_t lead = high & sixth;
+  const uint64_t continuation = high & ~sixth;
+  const uint64_t low6 = word & (kOnes * 0x3F);
+  const uint64_t from3 = (low6 + kOnes * (0x80 - 0x03)) & kHigh;
+  const uint64_t from12 = (low6 + kOnes * (0x80 - 0x0C)) & kHigh;
+  const bool letters = (lead & ~(from3 & ~from12)) == 0 && (lead << 8) == continuation && (lead >> 56) == 0;
+  return letters ? kHigh & ~continuation : 0;
+}
+
+}  // namespace
+
+// Eight bytes at a time while they are letters of a column each, other
+// text one cluster at a time.
 std::string_view LeadingColumns(std::string_view text, size_t columns, size_t* used) {
-  const uint8_t* widths = LowWidths().data();
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
   size_t i = 0;
-  *used = 0;
-  for (size_t bytes, width; i < text.size(); i += bytes) {
-    const size_t ascii = AsciiColumns(text, i);
-    const size_t taken = std::min(ascii, columns - *used);
-    *used += taken;
-    i += taken;
-    if (taken < ascii || i == text.size()) break;  // full: what follows is an ASCII column
-    ClusterAt(text, i, widths, &bytes, &width);
-    if (*used + width > columns) break;
-    *used += width;
+  size_t total = 0;
+  while (i < n) {
+    if (i + 8 <= n) {
+      uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      if (uint64_t starts = LowLetterStarts(word, i + 8 < n ? p[i + 8] : 0)) {
+        const auto count = static_cast<size_t>(((starts >> 7) * kOnes) >> 56);  // a bit a byte, without popcnt
+        if (total + count <= columns) {
+          total += count;
+          i += 8;
+          continue;
+        }
+        const size_t k = columns - total;
+        if (starts == kHigh) {
+          i += k;  // ASCII
+        } else {
+          for (size_t left = k; left > 0; --left) starts &= starts - 1;
+          i += static_cast<size_t>(__builtin_ctzll(starts)) / 8;
+        }
+        total = columns;
+        break;
+      }
+    }
+    size_t length;
+    size_t width;
+    ClusterAt(text, i, kLowWidths.data(), &length, &width);
+    if (total + width > columns) break;
+    total += width;
+    i += length;
   }
+  *used = total;
   return text.substr(0, i);
 }
 
@@ -172,6 +219,13 @@ bool TrailingLowColumns(std::string_view text, size_t columns, const uint8_t* wi
   size_t i = text.size();
   size_t total = 0;
   while (i > 0) {
+    if (uint64_t word; i >= 8 && (std::memcpy(&word, p + i - 8, 8), (word & kHigh) == 0)) {
+      const size_t taken = std::min<size_t>(8, columns - total);  // ASCII, eight at a time
+      total += taken;
+      i -= taken;
+      if (taken < 8) break;
+      continue;
+    }
     size_t length = 1;
     size_t width = 1;
     const unsigned c = p[i - 1];
@@ -195,7 +249,7 @@ bool TrailingLowColumns(std::string_view text, size_t columns, const uint8_t* wi
 }  // namespace
 
 std::string_view TrailingColumns(std::string_view text, size_t columns, size_t* used) {
-  const uint8_t* widths = LowWidths().data();
+  const uint8_t* widths = kLowWidths.data();
   if (size_t start; TrailingLowColumns(text, columns, widths, used, &start)) return text.substr(start);
   size_t total = DisplayColumns(text);
   size_t i = 0;

@@ -31,8 +31,12 @@ inline bool IsAscii(std::string_view text) {
   return (word & kHigh) == 0;
 }
 
+std::string_view CutInsideText(std::string_view text, size_t maxBytes);
+
 // At most maxBytes of the text, never ending inside a UTF-8 character.
-std::string_view CutAtCharacter(std::string_view text, size_t maxBytes);
+inline std::string_view CutAtCharacter(std::string_view text, size_t maxBytes) {
+  return text.size() <= maxBytes ? text : CutInsideText(text, maxBytes);
+}
 
 size_t DisplayColumns(std::string_view text);
 

@@ -61,8 +61,28 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 // a character or a cluster, and a wide character that would stand across
 // the field's end is left out for padding. `pad` is the pad character as
 // UTF-8.
-void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                        std::string_view pad, bool stars = false);
+inline void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                               std::string_view pad, bool stars = false) {
+  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width, DisplayColumns);
+  size_t used = 0;
+  if (numeric && stars && DisplayColumns(value) > width) {
+    out->Repeat('*', width);
+    return;
+  }
+  if (numeric) {
+    const std::string_view kept = TrailingColumns(value, width, &used);
+    out->Repeat(' ', width - used);
+    out->Write(kept);
+    return;
+  }
+  out->Write(LeadingColumns(value, width, &used));
+  if (pad.size() == 1) {
+    out->Repeat(pad[0], width - used);
+  } else {
+    for (size_t k = used; k < width; ++k) out->Write(pad);
+  }
+}
+
 inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
                            std::string_view pad, bool stars = false) {
   // ASCII is a column a byte: the byte path gives the same output.

@@ -17,8 +17,6 @@ void SetDataLineLimit(dos::TextReader* data, bool utf8) {
 
 void FailDataRead(const dos::TextReader& data, dos::ErrorCode error) { dos::RuntimeError(error, data.Name()); }
 
-std::string_view CutUtf8Line(std::string_view line) { return CutAtCharacter(line, kUtf8MaxValue); }
-
 RecordReader::RecordReader(dos::TextReader* data, const RecordRules& rules)
     : data_(data), rules_(rules), maxValue_(rules.utf8 ? kUtf8MaxValue : kMaxValue) {
   spec_.TextDelimiter = rules.textDelimiter;

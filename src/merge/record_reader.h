@@ -10,6 +10,7 @@
 
 #include "dos/errors.h"
 #include "dos/textfile.h"
+#include "merge/display_width.h"
 #include "merge/job_settings.h"
 #include "merge/splitter.h"
 
@@ -27,7 +28,8 @@ struct RecordRules {
 };
 
 [[noreturn]] void FailDataRead(const dos::TextReader& data, dos::ErrorCode error);
-std::string_view CutUtf8Line(std::string_view line);  // to kUtf8MaxValue, at a character
+// To kUtf8MaxValue, at a character.
+inline std::string_view CutUtf8Line(std::string_view line) { return CutAtCharacter(line, kUtf8MaxValue); }
 // Reads one line of data, cut as the encoding wants; a read failure ends the
 // program. Inline: it is the merge's path for every value, and a call each
 // cost a sixth of a dense template's instructions.

@@ -31,9 +31,12 @@ struct TemplateField {
 std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name,
                                           char alpha, char numeric);
 
-// Reads the data once and checks every value the template's fields would
-// take (the job's data settings): values missing or left over, quotes never
-// closed, lines longer than a data line holds, numeric fields given text
+// Reads the data once, by the rules the merge reads it with (plain lines or
+// delimited records, passes, a header, a byte-order mark, UTF-8, the
+// spreadsheet rule), and checks every value the template's fields would
+// take: values missing or left over (a record that is not one pass's worth
+// with RepeatTemplate), quotes never closed, lines longer than a data line
+// holds, bytes that are no UTF-8 in UTF-8 data, numeric fields given text
 // that is no number or a number wider than the field. `dataName` is the name
 // the report gives the data (as the job or the command line names it). A
 // read failure ends the program.

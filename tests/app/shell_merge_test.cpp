@@ -350,6 +350,13 @@ TEST_F(ShellMergeTest, StrictJobsAreSkippedAloneAndLogged) {
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "tamlet: -:1: data left after the template's last field");
+
+  // A template from standard input is read twice too: its fields, then the merge.
+  drive_.Write("stdin.txt", "[*****|###]");
+  result = Run({"-t", "-", "-d", "addresses.csv", "-o", "-", "-s", "UseDelimitedFile=TRUE", "--strict"},
+               drive_.Host("stdin.txt"));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "[Smith| 42]");
 }
 
 // The strict check reads the data once more, as fast as the merge reads it

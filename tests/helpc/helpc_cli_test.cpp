@@ -36,7 +36,7 @@ class HelpcCommandLine : public testing_support::DriveTest {
     return helpc::RunHelpCompiler(args, out_, err_);
   }
   void TearDown() override {
-    helpc::FailReadsAfter(-1);
+    dos::FailReadsAfter(-1);
     dos::FailWritesAfter(-1);
   }
   // The names in the test's directory, sorted.
@@ -315,14 +315,14 @@ TEST_F(HelpcCommandLine, ReadFailuresNameTheFileAndKeepTheOutput) {
   EXPECT_EQ(Run({"--dump", "/proc/self/mem"}), 1);
   EXPECT_EQ(err_.str(), "tamlet-helpc: /proc/self/mem: cannot read the file: Input/output error\n");
 
-  helpc::FailReadsAfter(static_cast<long long>(drive_.Read("help.src").size() / 3));
+  dos::FailReadsAfter(static_cast<long long>(drive_.Read("help.src").size() / 3));
   EXPECT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 1);
   EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("help.src") + ": cannot read the file: Input/output error\n");
   EXPECT_EQ(drive_.Read("OUT.HLP"), "the good help file");
 
-  helpc::FailReadsAfter(-1);
+  dos::FailReadsAfter(-1);
   ASSERT_EQ(Run({Path("help.src"), "-o", Path("OUT.HLP")}), 0);
-  helpc::FailReadsAfter(100);
+  dos::FailReadsAfter(100);
   EXPECT_EQ(Run({"--dump", Path("OUT.HLP")}), 1);
   EXPECT_EQ(err_.str(), "tamlet-helpc: " + Path("OUT.HLP") + ": cannot read the file: Input/output error\n");
   EXPECT_EQ(out_.str(), "");

@@ -172,6 +172,13 @@ TEST_F(PassesTest, Utf8DisplayWidths) {
       {"a truncated character is bytes", "****", "a\xE6\x9D", "a\xE6\x9D "},
       {"codes take no width", "********", "@B@M\xC3\xBCller@b@", "@B@M\xC3\xBCller@b@  "},
       {"ASCII as in code page 437", "#####", "12", "   12"},
+      // Values longer than eight bytes, which are measured eight at a time.
+      {"a cut among accented letters", "*****", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+      {"a mark after eight letters joins the last", "********", "abcdefgh\xCC\x81z", "abcdefgh\xCC\x81"},
+      {"a zero-width control among letters", "********", "abcdefg\xC2\x85hij", "abcdefg\xC2\x85h"},
+      {"a long number's last columns", "#####", "\xC3\xA9" "123456789", "56789"},
+      {"a long number kept whole", "##########", "\xC3\xA9" "123456789", "\xC3\xA9" "123456789"},
+      {"a long number ending in a cluster", "###", "12345678e\xCC\x81", "78e\xCC\x81"},
   };
   for (const Width& c : cases) {
     EXPECT_EQ(Merge("[" + c.field + "]", c.value + "\r\n", kUtf8), "[" + c.expected + "]") << c.name;

@@ -7,27 +7,21 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "dos/host_fs.h"
+
 namespace helpc {
 
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
-long long readsLeft = -1;
 
-// One read of at most `count` bytes: the count, or -1 with errno set.
+// One read of at most `count` bytes through the DOS layer's host read, so
+// that its failure hook (dos::FailReadsAfter) reaches the compiler too.
 ssize_t ReadSome(int fd, char* buffer, size_t count) {
-  if (readsLeft >= 0) {
-    if (readsLeft == 0) {
-      errno = EIO;
-      return -1;
-    }
-    count = std::min<size_t>(count, static_cast<size_t>(readsLeft));
-  }
   ssize_t got;
   do {
-    got = read(fd, buffer, count);
+    got = dos::ReadSome(fd, buffer, count);
   } while (got < 0 && errno == EINTR);
-  if (got > 0 && readsLeft >= 0) readsLeft -= got;
   return got;
 }
 
@@ -64,7 +58,5 @@ int ReadHostFile(const std::string& path, uint64_t limit, std::string* bytes) {
   if (err == 0) *bytes = std::move(text);
   return err;
 }
-
-void FailReadsAfter(long long bytes) { readsLeft = bytes; }
 
 }  // namespace helpc

@@ -11,7 +11,4 @@ namespace helpc {
 // directory, or the errno of the failed open or read; `bytes` is set only on 0.
 [[nodiscard]] int ReadHostFile(const std::string& path, uint64_t limit, std::string* bytes);
 
-// Tests: every read fails with EIO once `bytes` more bytes were read (-1 = never).
-void FailReadsAfter(long long bytes);
-
 }  // namespace helpc

@@ -96,6 +96,12 @@ class Batch {
     NameFile(line_.templatePath, &job.BackgroundName, &options.background);
     NameFile(line_.dataPath, &job.InputName, &options.input);
     NameFile(line_.outputPath, &job.OutputName, &options.output);
+    // The job the options make gets its output from the defaults, which
+    // name a directory unless TAMLET.INI or --set names a file.
+    if (name.empty() && (job.OutputName.empty() || job.OutputName.back() == '\\' || job.OutputName.back() == ':')) {
+      Skip({name, "no output file is named (-o FILE names one)", {}}, 2);
+      return;
+    }
     options.checkOnly = line_.check;
     merge::StrictReport report;
     options.strict = &report;

@@ -218,6 +218,22 @@ TEST_F(ShellMergeTest, CheckWritesNothing) {
   EXPECT_FALSE(drive_.Exists("NODIR"));
 }
 
+// Without -o the defaults' output is the program directory: said as such,
+// with or without --check, and nothing is written.
+TEST_F(ShellMergeTest, AMergeWithoutAnOutputSaysSo) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"-t", "label.txt", "-d", "addresses.csv", "--check"}, {"-t", "label.txt", "-d", "addresses.csv"}}) {
+    const auto result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tamlet: skipped: no output file is named (-o FILE names one)\n");
+    EXPECT_EQ(Files("WORK"), kSources);
+  }
+  // --set may name it instead.
+  const auto result = Run({"-t", "label.txt", "-d", "addresses.csv", "-s", "OutputName=C:\\WORK\\OUT.TXT"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(drive_.Exists("WORK/OUT.TXT"));
+}
+
 // Strict data: each case's report and exit code, the output untouched when
 // the job is skipped; without --strict the same files merge as they always did.
 TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {

@@ -14,8 +14,7 @@ namespace {
 
 // In the order the file holds them.
 std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
-  const auto platform = PlatformFields(j);
-  return {
+  const std::array dos = {
       TextSetting("Description1=", &j.Description1),
       NameSetting("BackgroundName=", &j.BackgroundName),
       NameSetting("InputName=", &j.InputName),
@@ -28,14 +27,8 @@ std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
       CodeSetting("PreFileCode=", &j.PreFileCode),
       CharacterSetting("TextDelimiter=", &j.TextDelimiter),
       BooleanSetting("UseDelimitedFile=", &j.UseDelimitedFile),
-      platform[0],
-      platform[1],
-      platform[2],
-      platform[3],
-      platform[4],
-      platform[5],
-      platform[6],
   };
+  return WithPlatformFields(dos, j);
 }
 
 }  // namespace

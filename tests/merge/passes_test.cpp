@@ -18,8 +18,6 @@ namespace {
 
 using namespace std::string_literals;
 
-using Tweak = std::function<void(JobSettingsRecord&)>;
-
 const Tweak kRepeat = [](JobSettingsRecord& j) { j.RepeatTemplate = true; };
 const Tweak kCsv = [](JobSettingsRecord& j) {
   j.RepeatTemplate = true;
@@ -46,26 +44,8 @@ struct Case {
   std::string expected;
 };
 
-class PassesTest : public MergeTest {
+class PassesTest : public MergeFilesTest {
  protected:
-  void SetUp() override {
-    MergeTest::SetUp();
-    JobSettings.BackgroundName = "C:\\T.BBS";
-    JobSettings.InputName = "C:\\D.TXT";
-    JobSettings.OutputName = "C:\\O.TXT";
-  }
-
-  std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak, std::string* refusal = nullptr) {
-    drive_.Write("T.BBS", templ);
-    drive_.Write("D.TXT", data);
-    const JobSettingsRecord saved = JobSettings;
-    tweak(JobSettings);
-    const std::string result = RunJob();
-    if (refusal) *refusal = result;
-    JobSettings = saved;
-    return drive_.Read("O.TXT");
-  }
-
   template <size_t N>
   void CheckAll(const Case (&cases)[N]) {
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ size_t DialogListing(const std::string& directory) {
   size_t count = 0;
   dos::DirSearch search;
   dos::SearchRec rec;
-  for (int rc = search.FindFirst(directory + "\\*.*", dos::kAttrDirectory, &rec); rc == dos::kOk;
+  for (int rc = search.FindFirst(directory + "\\*.*", dos::kAttrDirectory, &rec, dos::SearchDetail::kNames); rc == dos::kOk;
        rc = search.FindNext(&rec)) {
     count += (rec.attr & dos::kAttrDirectory) != 0 || dos::MatchesPattern("*.*", rec.name);
   }

@@ -75,7 +75,7 @@ bool FindKept(const EntryAt& entry, const struct stat& st, uint8_t* bits) {
 }
 
 // A file without the attribute has archive set, as a fresh DOS file would.
-uint8_t DefaultBits(const struct stat& st) { return S_ISDIR(st.st_mode) ? 0 : kAttrArchive; }
+uint8_t DefaultBits(bool isDir) { return isDir ? 0 : kAttrArchive; }
 
 ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
   if (entry.dirFd != AT_FDCWD && GetxattratOn()) {
@@ -95,19 +95,32 @@ ssize_t GetXattr(const EntryAt& entry, char* value, size_t size) {
 // spares the kernel making one; the file after one that carried it is read
 // at once, as its neighbours made by this layer carry it too.
 
-bool ReadXattr(const EntryAt& entry, uint8_t* bits) {
+// kFailed: the read failed for another reason than the attribute's absence
+// (the entry gone, or not to be looked up).
+enum class Xattr { kRead, kNone, kFailed };
+
+Xattr ReadXattr(const EntryAt& entry, uint8_t* bits) {
   char text[64];
   bool& lastCarried = Layer().attributes.lastCarried;
-  if (!lastCarried && GetXattr(entry, nullptr, 0) <= 0) return false;
+  const auto failed = [] {
+    const bool absent = errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ERANGE;
+    return absent ? Xattr::kNone : Xattr::kFailed;
+  };
+  if (!lastCarried) {
+    const ssize_t size = GetXattr(entry, nullptr, 0);
+    if (size < 0) return failed();
+    if (size == 0) return Xattr::kNone;
+  }
   const ssize_t length = GetXattr(entry, text, sizeof text - 1);
   lastCarried = length > 0;
-  if (length <= 0) return false;
+  if (length < 0) return failed();
+  if (length == 0) return Xattr::kNone;
   text[length] = '\0';
   char* end = nullptr;
   const unsigned long value = std::strtoul(text, &end, 16);
-  if (end == text) return false;
+  if (end == text) return Xattr::kNone;
   *bits = static_cast<uint8_t>(value) & kStoredBits;
-  return true;
+  return Xattr::kRead;
 }
 
 int WriteXattr(const std::string& hostPath, const struct stat& st, uint8_t attr) {
@@ -131,9 +144,16 @@ uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& n
   uint8_t attr = 0;
   if (S_ISDIR(st.st_mode)) attr |= kAttrDirectory;
   if ((st.st_mode & S_IWUSR) == 0) attr |= kAttrReadOnly;
-  uint8_t bits = DefaultBits(st);
+  uint8_t bits = DefaultBits(S_ISDIR(st.st_mode));
   if (!FindKept(entry, st, &bits) && Layer().hooks.xattrs) ReadXattr(entry, &bits);
   return attr | bits;
+}
+
+bool KeepsDosBits() { return !Fallback().empty(); }
+
+bool DosBitsAt(int dirFd, const std::string& hostDir, const std::string& name, bool isDir, uint8_t* bits) {
+  *bits = DefaultBits(isDir);
+  return !Layer().hooks.xattrs || ReadXattr({dirFd, hostDir, name}, bits) != Xattr::kFailed;
 }
 
 uint8_t AttributesOf(const std::string& hostPath, const struct stat& st) {

@@ -17,6 +17,14 @@ uint8_t AttributesOf(const std::string& hostPath, const struct stat& st);
 // not along the whole path again (a search reads thousands of them).
 uint8_t AttributesAt(int dirFd, const std::string& hostDir, const std::string& name, const struct stat& st);
 
+// The hidden, system and archive bits of the entry `name` of `hostDir`
+// (open as `dirFd`), a regular file or a directory as `isDir` says, found
+// without a stat of it: false when the read failed for another reason than
+// the attribute's absence (the entry may be gone), which a stat then tells. Only while
+// KeepsDosBits() is false, as bits kept per inode need the stat's inode.
+bool DosBitsAt(int dirFd, const std::string& hostDir, const std::string& name, bool isDir, uint8_t* bits);
+bool KeepsDosBits();
+
 // Keeps the hidden, system and archive bits of `attr` (the whole byte the
 // entry is to have): in the extended attribute user.DOSATTRIB ("0x20"), or,
 // where the file system has no user extended attributes, per inode for the

@@ -100,14 +100,15 @@ bool Cp437Of(std::string_view host, std::string* cp437) {
   return Utf8TextToCp437Exact(std::string(host), cp437);
 }
 
-// The forms of one host name, and its plain name when it has one.
+// The forms of one host name, and its plain name when it has one and
+// `plain` asks for it (the index makes it again when needed).
 IndexEntry MakeEntry(std::string_view host, std::string* plain) {
   IndexEntry e;
   e.hash = NameHash(host);
-  plain->clear();
+  if (plain != nullptr) plain->clear();
   if (IsDotName(host)) {
     e.flags = kPlain | kDot;
-    *plain = UpperCase(Utf8TextToCp437(std::string(host)));
+    if (plain != nullptr) *plain = UpperCase(Utf8TextToCp437(std::string(host)));
     return e;
   }
   std::string cp437;
@@ -115,7 +116,7 @@ IndexEntry MakeEntry(std::string_view host, std::string* plain) {
   // A host file "nul.txt" is reached by its hashed name: "NUL.TXT" is the device.
   if (exact && IsValid83(cp437) && !IsDeviceName(cp437)) {
     e.flags = kPlain;
-    *plain = UpperCase(cp437);
+    if (plain != nullptr) *plain = UpperCase(cp437);
   }
   ShortParts(cp437, &e);
   return e;
@@ -306,9 +307,9 @@ void DirectoryIndex::Clear() {
   ++version_;
 }
 
-void DirectoryIndex::Append(std::string_view hostName) {
-  std::string plain;
-  IndexEntry e = MakeEntry(hostName, &plain);
+void DirectoryIndex::Append(std::string_view hostName, uint8_t type) {
+  IndexEntry e = MakeEntry(hostName, nullptr);
+  e.type = type;
   e.at = static_cast<uint32_t>(names_.size());
   e.size = static_cast<uint16_t>(hostName.size());
   names_.append(hostName);
@@ -320,7 +321,7 @@ bool DirectoryIndex::Read(const std::string& hostDir) {
   DIR* dir = opendir(hostDir.c_str());
   if (dir == nullptr) return false;
   while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name);
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) Append(entry->d_name, entry->d_type);
   }
   closedir(dir);
   Trim();
@@ -329,7 +330,7 @@ bool DirectoryIndex::Read(const std::string& hostDir) {
 
 void DirectoryIndex::Build(const std::vector<std::string>& hostNames) {
   Clear();
-  for (const std::string& name : hostNames) Append(name);
+  for (const std::string& name : hostNames) Append(name, DT_UNKNOWN);
   Trim();
 }
 
@@ -361,15 +362,6 @@ bool DirectoryIndex::PlainIs(int i, const std::string& text) const {
 HashedKey DirectoryIndex::FormKey(int i, int form) const {
   const IndexEntry& e = entries_[static_cast<size_t>(i)];
   return MakeKey(e.lead, e.ext, FormDigits(e.hash, form), form);
-}
-
-bool DirectoryIndex::ShouldTakeHashedForms(int i) const {
-  const uint8_t flags = entries_[static_cast<size_t>(i)].flags;
-  if ((flags & (kGone | kDot)) != 0) return false;
-  if ((flags & kPlain) == 0) return true;
-  // A plain name answers to itself alone, unless a case twin shares it.
-  const Claim* claim = PlainClaim(PlainOf(i));
-  return claim != nullptr && claim->count > 1;
 }
 
 const Claim* DirectoryIndex::PlainClaim(const std::string& text) const {
@@ -452,15 +444,23 @@ void DirectoryIndex::MakeClaims() const {
   plainClaims_.Reserve(plain, [this](const Claim& c) { return NameHash(PlainOf(c.first)); });
   hashedClaims_.Reserve(2 * (entries_.size() - plain),
                         [this](const Claim& c) { return Mix(FormKey(c.first, c.which)); });
+  // A plain name answers to itself alone, unless a case twin shares it:
+  // then both take hashed forms, as every other name does.
+  std::vector<bool> twin(entries_.size());
   for (size_t j = 0; j < entries_.size(); ++j) {
     if ((entries_[j].flags & (kPlain | kGone)) != kPlain) continue;
     Claim* claim = FindPlainClaim(PlainOf(static_cast<int>(j)), true);
-    if (claim->count++ == 0) claim->first = static_cast<int32_t>(j);
+    if (claim->count++ == 0) {
+      claim->first = static_cast<int32_t>(j);
+    } else {
+      twin[static_cast<size_t>(claim->first)] = twin[j] = true;
+    }
   }
   claimsMade_ = true;
   for (size_t j = 0; j < entries_.size(); ++j) {
     entries_[j].flags &= static_cast<uint8_t>(~kActive);
-    if (ShouldTakeHashedForms(static_cast<int>(j))) AddHashedClaims(static_cast<int>(j));
+    const uint8_t flags = entries_[j].flags;
+    if ((flags & (kGone | kDot)) == 0 && ((flags & kPlain) == 0 || twin[j])) AddHashedClaims(static_cast<int>(j));
   }
 }
 
@@ -485,7 +485,7 @@ void DirectoryIndex::Add(std::string_view hostName) {
   IndexHostNames();
   if (EntryOf(hostName) != kNone) return;
   const int i = static_cast<int>(entries_.size());
-  Append(hostName);
+  Append(hostName, DT_UNKNOWN);
   ++version_;
   const auto keyOf = [this](const Claim& c) { return entries_[static_cast<size_t>(c.first)].hash; };
   Claim* host = byHost_.Find(entries_.back().hash, [&](const Claim& c) { return HostName(c.first) == hostName; }, true, 0, keyOf);
@@ -602,8 +602,8 @@ std::string DirectoryIndex::ShownName(const std::string& hostDir, int i) const {
   MakeClaims();
   if ((e.flags & kPlain) != 0) {
     std::string plain = PlainOf(i);
-    const Claim* claim = PlainClaim(plain);
-    if (claim != nullptr && claim->count == 1) return plain;
+    // Inactive, a plain name is its own alone (no case twin shares it).
+    if ((e.flags & kActive) == 0) return plain;
     // A directory is reached by its exact host name first (see ToHost), so it keeps that name.
     if (HostName(i) == Cp437TextToUtf8(plain) && IsHostDirectory(JoinHost(hostDir, std::string(HostName(i))))) {
       return plain;

@@ -30,6 +30,7 @@ struct IndexEntry {
   uint8_t flags = 0;  // kPlain, kGone, kActive
   char lead = 0;      // the first character of its hashed forms
   char ext[3] = {};   // their extension, padded with NUL
+  uint8_t type = 0;   // its type as the directory read gave it (a DT_ value; DT_UNKNOWN: not told)
 };
 
 // The DOS names of one host name taken alone: its plain 8.3 form ("" when
@@ -68,6 +69,8 @@ class DirectoryIndex {
   size_t size() const { return entries_.size(); }
   bool Gone(int i) const;
   std::string_view HostName(int i) const;
+  // The entry's DT_ type as read with its name: as current as the name.
+  uint8_t Type(int i) const { return entries_[static_cast<size_t>(i)].type; }
   // What the index holds on the heap, for the memory figures.
   size_t Bytes() const;
 
@@ -81,12 +84,11 @@ class DirectoryIndex {
 
  private:
   void Clear();
-  void Append(std::string_view hostName);
+  void Append(std::string_view hostName, uint8_t type);
   void Trim();
   std::string PlainOf(int i) const;
   bool PlainIs(int i, const std::string& text) const;
   HashedKey FormKey(int i, int form) const;
-  bool ShouldTakeHashedForms(int i) const;
   bool TakesForm(int i, int form) const;
   const Claim* PlainClaim(const std::string& text) const;
   Claim* FindPlainClaim(const std::string& text, bool make) const;

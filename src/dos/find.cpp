@@ -1,5 +1,6 @@
 #include "dos/find.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,7 +110,7 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 
 // No match at all answers kNoMoreFiles (18), as DOS 3 and later do for find
 // first; kPathNotFound (3) when the directory itself cannot be found.
-ErrorCode DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec) {
+ErrorCode DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec, SearchDetail detail) {
   entries_.clear();
   next_ = 0;
   const std::string full = FullPath(pattern);
@@ -139,12 +140,24 @@ ErrorCode DirSearch::FindFirst(const std::string& pattern, uint8_t attrMask, Sea
   const Fcb want = FcbForm(namePattern);
   // Entries are looked at relative to the directory: no walk of the whole path for each.
   const int dirFd = open(dir.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A regular file or directory as the directory read told needs no stat
+  // where only names are asked for; bits kept per inode need one.
+  const bool byType = detail == SearchDetail::kNames && dirFd >= 0 && !KeepsDosBits();
   entries_.reserve(firstListed + listed.size());
   // Files made together share a modification time: its local-time form is made once.
   time_t stampedTime = 0;
   uint32_t stamp = StampFromTime(stampedTime);
   for (HostEntry& entry : listed) {
     if (!Matches(want, entry.dos)) continue;
+    if (byType && (entry.type == DT_REG || entry.type == DT_DIR)) {
+      const bool isDir = entry.type == DT_DIR;
+      uint8_t bits = 0;
+      if (DosBitsAt(dirFd, dir.host, entry.host, isDir, &bits)) {
+        const uint8_t attr = bits | (isDir ? kAttrDirectory : 0);
+        if ((attr & askedFor & ~attrMask) == 0) entries_.push_back({attr, 0, 0, std::move(entry.dos)});
+        continue;
+      }
+    }
     const int at = dirFd >= 0 ? dirFd : AT_FDCWD;
     std::string path;
     const std::string& name = dirFd >= 0 ? entry.host : (path = JoinHost(dir.host, entry.host));

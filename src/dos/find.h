@@ -18,6 +18,14 @@ struct SearchRec {
 // DOS wildcard match of one 8.3 name against a pattern ("*.*", "*.TML", "A?C").
 bool MatchesPattern(const std::string& pattern, const std::string& name);
 
+// What the records of a search hold.
+enum class SearchDetail : uint8_t {
+  kFull,   // every field
+  kNames,  // the name and the directory, hidden, system and archive bits;
+           // stamp, size and read-only may be 0. Spares a stat of each entry
+           // whose type the directory read told.
+};
+
 class DirSearch {
  public:
   // pattern: a DOS path whose last component may hold '*' and '?'.
@@ -25,7 +33,8 @@ class DirSearch {
   // Answers kNoMoreFiles when nothing matches, kPathNotFound when the
   // directory is missing and kAccessDenied when it cannot be read. "." and
   // ".." come first outside a drive root.
-  [[nodiscard]] ErrorCode FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec);
+  [[nodiscard]] ErrorCode FindFirst(const std::string& pattern, uint8_t attrMask, SearchRec* rec,
+                                    SearchDetail detail = SearchDetail::kFull);
   [[nodiscard]] ErrorCode FindNext(SearchRec* rec);  // kNoMoreFiles at the end
 
  private:

@@ -139,7 +139,9 @@ bool ListDirectory(const std::string& hostDir, std::vector<HostEntry>* list) {
   list->reserve(index->size());
   for (size_t i = 0; i < index->size(); ++i) {
     std::string shown = index->ShownName(hostDir, static_cast<int>(i));
-    if (!shown.empty()) list->push_back({std::string(index->HostName(static_cast<int>(i))), std::move(shown)});
+    if (!shown.empty()) {
+      list->push_back({std::string(index->HostName(static_cast<int>(i))), std::move(shown), index->Type(static_cast<int>(i))});
+    }
   }
   return true;
 }

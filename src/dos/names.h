@@ -3,6 +3,7 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ std::string DosNameOf(const std::string& hostDir, const std::string& hostName);
 struct HostEntry {
   std::string host;  // host name (UTF-8)
   std::string dos;   // the 8.3 name or hashed short name it appears under
+  uint8_t type = 0;  // DT_ type from the directory read; DT_UNKNOWN when it did not tell
 };
 
 // The entries of a host directory under their DOS names, in no order; dot

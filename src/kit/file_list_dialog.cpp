@@ -122,7 +122,7 @@ FileDialog::Listing FileDialog::Read(const std::string& directory,
   try {
     dos::DirSearch search;
     dos::SearchRec rec;
-    dos::ErrorCode rc = search.FindFirst(Join(directory, "*.*"), dos::kAttrDirectory, &rec);
+    dos::ErrorCode rc = search.FindFirst(Join(directory, "*.*"), dos::kAttrDirectory, &rec, dos::SearchDetail::kNames);
     if (rc != dos::kOk && rc != dos::kNoMoreFiles && rc != dos::kFileNotFound) {
       l.error = DirectoryError(directory, rc);
       return l;

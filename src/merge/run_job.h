@@ -40,8 +40,8 @@ struct RunOptions {
 // empty when the job ran. `progress` may be empty. With StrictData the data
 // is checked against the template first, and a job whose data does not fit
 // is refused so. A runtime error that ends the run is logged first.
-std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
-                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {},
-                   const RunOptions& options = {});
+[[nodiscard]] std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                                 const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {},
+                                 const RunOptions& options = {});
 
 }  // namespace merge

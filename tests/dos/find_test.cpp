@@ -1,5 +1,6 @@
 // Find first / find next: DOS wildcards and attribute masks.
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,11 +40,12 @@ TEST(MatchesPattern, DosWildcardRules) {
   for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
-std::string Found(const std::string& pattern, uint8_t mask, int* first = nullptr) {
+std::string Found(const std::string& pattern, uint8_t mask, int* first = nullptr,
+                  SearchDetail detail = SearchDetail::kFull) {
   DirSearch search;
   SearchRec rec;
   std::string names;
-  int rc = search.FindFirst(pattern, mask, &rec);
+  int rc = search.FindFirst(pattern, mask, &rec, detail);
   if (first != nullptr) *first = rc;
   for (; rc == kOk; rc = search.FindNext(&rec)) names += (names.empty() ? "" : " ") + rec.name;
   EXPECT_EQ(rc, kNoMoreFiles);
@@ -98,7 +100,32 @@ TEST_P(FindTest, PatternsAndMasks) {
       {"SUB\\..\\SUB\\*", kAttrDirectory, ". .."},
       {"\\SUB", kAttrDirectory, "SUB"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Found(c.pattern, c.mask), c.names) << c.pattern << " mask " << int(c.mask);
+  // A search for names alone, which trusts the directory read for types, finds the same.
+  for (SearchDetail detail : {SearchDetail::kFull, SearchDetail::kNames}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(Found(c.pattern, c.mask, nullptr, detail), c.names)
+          << c.pattern << " mask " << int(c.mask) << " detail " << int(detail);
+    }
+  }
+}
+
+// Without a stat of each entry, links are still followed (a dangling one is
+// left out) and bits another program gives a file after the directory was
+// read still count.
+TEST_P(FindTest, ANamesOnlySearchFollowsLinksAndSeesBitsSetElsewhere) {
+  ASSERT_EQ(symlink("sub", drive_.Host("linkdir").c_str()), 0);
+  ASSERT_EQ(symlink("missing", drive_.Host("dangling").c_str()), 0);
+  const auto names = [] { return Found("*.*", kAttrDirectory, nullptr, SearchDetail::kNames); };
+  EXPECT_EQ(names(), "A.TXT B.TML LINKDIR NOEXT RO.TXT SUB");
+  DirSearch search;
+  SearchRec rec;
+  ASSERT_EQ(search.FindFirst("LINKDIR", kAttrDirectory, &rec, SearchDetail::kNames), kOk);
+  EXPECT_EQ(rec.attr, kAttrDirectory);
+  ASSERT_EQ(search.FindFirst("A.TXT", 0, &rec, SearchDetail::kNames), kOk);
+  EXPECT_EQ(rec.attr, kAttrArchive);
+  if (GetParam() == Store::kPerInode) return;
+  ASSERT_EQ(setxattr(drive_.Host("a.txt").c_str(), "user.DOSATTRIB", "0x22", 4, 0), 0);
+  EXPECT_EQ(names(), "B.TML LINKDIR NOEXT RO.TXT SUB");
 }
 
 TEST_P(FindTest, RecordsCarryAttributesSizeAndStamp) {
@@ -144,6 +171,24 @@ TEST_F(DriveTest, ADirectoryThatCannotBeReadIsNoEmptyOne) {
   };
   EXPECT_EXIT(search(), testing::ExitedWithCode(kAccessDenied), "");
   ASSERT_EQ(chmod(drive_.Host("LOCKED").c_str(), 0755), 0);  // so that the drive can go
+}
+
+// Entries of a directory that may be read but not searched (mode 0444)
+// cannot be looked at: a search for names alone leaves them out as the
+// full one does, rather than listing what it could not read.
+TEST_F(DriveTest, EntriesThatCannotBeLookedAtAreLeftOutByEverySearch) {
+  drive_.Write("NOSEARCH/A.TXT", "x");
+  ASSERT_EQ(chmod(drive_.root().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(drive_.Host("NOSEARCH").c_str(), 0444), 0);
+  const auto search = [](SearchDetail detail) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    DirSearch s;
+    SearchRec rec;
+    std::_Exit(s.FindFirst("C:\\NOSEARCH\\*.*", 0, &rec, detail));
+  };
+  EXPECT_EXIT(search(SearchDetail::kFull), testing::ExitedWithCode(kNoMoreFiles), "");
+  EXPECT_EXIT(search(SearchDetail::kNames), testing::ExitedWithCode(kNoMoreFiles), "");
+  ASSERT_EQ(chmod(drive_.Host("NOSEARCH").c_str(), 0755), 0);  // so that the drive can go
 }
 
 // Byte order over whole names: past the eighth byte, shorter first, CP437

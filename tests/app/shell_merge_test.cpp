@@ -210,7 +210,13 @@ TEST_F(ShellMergeTest, DosAndHostNamesOfAFile) {
   result = Run({"--dos-name", "missing.txt", "/"}, "/dev/null", {"DOS_DRIVES=C=" + drive_.Host("WORK")});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "tamlet: missing.txt: it names no single file\ntamlet: /: no drive reaches it\n");
-  EXPECT_EQ(Run({"--host-name", "C:\\WORK\\NONE.TXT"}).exitCode, 1);
+  result = Run({"--host-name", "C:\\WORK\\NONE.TXT", "C:\\NODIR\\X.TXT", "C:\\WORK\\*.TXT", "Q:\\X.TXT"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tamlet: C:\\WORK\\NONE.TXT: it names no single file\n"
+                        "tamlet: C:\\NODIR\\X.TXT: it names no single file\n"
+                        "tamlet: C:\\WORK\\*.TXT: it names no single file\n"
+                        "tamlet: Q:\\X.TXT: no drive reaches it\n");
 
   // A job the host holds under another DOS name says that name.
   result = Run({"monthlyletters.tml"});

@@ -14,7 +14,8 @@ Utf8MarkerMerge::Utf8MarkerMerge(ValueSource* values, OutputFile* out, const Mar
       out_(out),
       alpha_(dos::Cp437TextToUtf8(std::string(1, markers.alpha))),
       numeric_(markers.numeric == markers.alpha ? std::string() : dos::Cp437TextToUtf8(std::string(1, markers.numeric))),
-      pad_(dos::Cp437TextToUtf8(std::string(1, markers.pad))) {}
+      pad_(dos::Cp437TextToUtf8(std::string(1, markers.pad))),
+      stars_(markers.stars) {}
 
 void Utf8MarkerMerge::Chunk(std::string_view chunk) {
   for (char byte : chunk) Take(byte);
@@ -49,7 +50,7 @@ void Utf8MarkerMerge::Marker(bool numeric) {
 
 void Utf8MarkerMerge::Text(char byte) {
   if (inRun_) {
-    WriteFieldUtf8(out_, values_->Next(), width_, runNumeric_, pad_);
+    WriteFieldUtf8(out_, values_->Next(), width_, runNumeric_, pad_, stars_);
     ++fields_;
     inRun_ = false;
   }
@@ -60,7 +61,7 @@ void Utf8MarkerMerge::End() {
   for (char byte : std::string(pending_)) Text(byte);
   pending_.clear();
   if (inRun_) {
-    WriteFieldUtf8(out_, values_->Next(), width_, runNumeric_, pad_);
+    WriteFieldUtf8(out_, values_->Next(), width_, runNumeric_, pad_, stars_);
     ++fields_;
     inRun_ = false;
   }

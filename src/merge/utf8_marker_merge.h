@@ -32,6 +32,7 @@ class Utf8MarkerMerge {
   OutputFile* out_;
   std::string alpha_, numeric_;  // the markers in UTF-8
   std::string pad_;
+  bool stars_;  // a number too wide shows as '*'s
   std::string pending_;  // the start of what may be a marker
   bool inRun_ = false;
   bool runNumeric_ = false;

@@ -184,6 +184,8 @@ TEST_F(PassesTest, Utf8PadAndMarkersAreCodePage437CharactersInUtf8) {
       {"a marker across two reads of the template", std::string(OutputFile::kBufferSize - 1, '-') + block + block + "|",
        "\xC3\xA9\r\n", markers, std::string(OutputFile::kBufferSize - 1, '-') + "\xC3\xA9 |"},
       {"repeated, held whole", "<" + block + ">", "a\r\nb\r\n", Both(markers, kRepeat), "<a><b>"},
+      {"a number too wide shows stars", pound + pound + pound + "|", "12345\r\n",
+       Both(markers, [](JobSettingsRecord& j) { j.Overflow = NumberOverflow::kStars; }), "***|"},
   };
   CheckAll(cases);
 }

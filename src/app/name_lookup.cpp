@@ -2,8 +2,10 @@
 
 #include "dos/console_text.h"
 #include "dos/cp437.h"
+#include "dos/drives.h"
 #include "dos/errors.h"
 #include "dos/located_file.h"
+#include "dos/path.h"
 
 namespace app {
 
@@ -16,11 +18,9 @@ void Put(std::FILE* out, const std::string& text) {
   if (std::fflush(out) != 0 && errno == EPIPE) dos::EndOnClosedOutput();
 }
 
-void SayNone(const std::string& name, dos::ErrorCode error) {
-  const char* why = error == dos::kPathNotFound || error == dos::kInvalidDrive || error == dos::kDriveNotReady
-                        ? "no drive reaches it"
-                        : "it names no single file";
-  std::fprintf(stderr, "tamlet: %s: %s\n", dos::ConsoleText(name).c_str(), why);
+void SayNone(const std::string& name, bool noDrive) {
+  std::fprintf(stderr, "tamlet: %s: %s\n", dos::ConsoleText(name).c_str(),
+               noDrive ? "no drive reaches it" : "it names no single file");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ int PrintDosNames(const std::vector<std::string>& hostPaths, std::FILE* out) {
   for (const std::string& path : hostPaths) {
     std::string name;
     if (dos::ErrorCode error = dos::DosNameOfHostPath(path, &name); error != dos::kOk) {
-      SayNone(dos::Utf8TextToCp437(path), error);
+      SayNone(dos::Utf8TextToCp437(path), error == dos::kPathNotFound);
       code = 1;
       continue;
     }
@@ -44,7 +44,8 @@ int PrintHostNames(const std::vector<std::string>& dosNames, std::FILE* out) {
   for (const std::string& name : dosNames) {
     std::string host;
     if (dos::ErrorCode error = dos::HostPathOfDosName(name, &host); error != dos::kOk) {
-      SayNone(name, error);
+      // A DOS path's missing directory is its own path not found, not a drive's.
+      SayNone(name, error == dos::kDriveNotReady || dos::FindDrive(dos::FullPath(name)[0]) == nullptr);
       code = 1;
       continue;
     }

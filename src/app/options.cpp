@@ -78,16 +78,17 @@ class Reader {
   }
 
   // The option's value: the rest of its word, or the next argument whole.
+  // An empty one is none: as a name it would be the current directory.
   bool Value(std::string_view attached, bool hasAttached, const std::string& shown, std::string* value) {
     if (hasAttached) {
       value->assign(attached);
-      return true;
+    } else if (i_ + 1 < argc_) {
+      value->assign(argv_[++i_]);
     }
-    if (i_ + 1 >= argc_) {
+    if (value->empty()) {
       Refuse("option '" + shown + "' needs a value");
       return false;
     }
-    value->assign(argv_[++i_]);
     return true;
   }
 

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -149,7 +151,19 @@ bool SameHostFile(const std::string& a, const std::string& b) { return SameHostF
 bool SameHostEntry(const LocatedFile& a, const LocatedFile& b) {
   if (SameHostFile(a, b)) return true;
   const auto missing = [](const LocatedFile& f) { return f.error_ == 0 && f.device_ == DeviceKind::kNone && !f.exists_; };
-  return missing(a) && missing(b) && a.host_ == b.host_;
+  if (missing(a) && missing(b) && a.host_ == b.host_) return true;
+  // A new file by host name beside the other under its name in another
+  // letter case: the DOS name would then name two host files, and neither.
+  const auto caseTwin = [&missing](const LocatedFile& fresh, const LocatedFile& other) {
+    if (!missing(fresh) || !fresh.hostNamed_ || other.error_ != 0 || other.device_ != DeviceKind::kNone) return false;
+    const std::string name = std::filesystem::path(fresh.host_).filename().string();
+    const std::string otherName = std::filesystem::path(other.host_).filename().string();
+    return HostParent(fresh.host_) == HostParent(other.host_) && name.size() == otherName.size() &&
+           std::equal(name.begin(), name.end(), otherName.begin(), [](char x, char y) {
+             return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+  };
+  return caseTwin(a, b) || caseTwin(b, a);
 }
 
 }  // namespace dos

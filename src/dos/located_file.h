@@ -83,7 +83,9 @@ class LocatedFile {
 [[nodiscard]] bool SameHostFile(const LocatedFile& a, const LocatedFile& b);
 [[nodiscard]] bool SameHostFile(const std::string& a, const std::string& b);
 // As SameHostFile, and also true when both are missing and would be made
-// as one host file: a name that another file's writer would create.
+// as one host file: a name that another file's writer would create; or when
+// one is a missing entry named by host path whose name differs from the
+// other's only in letter case, in the same directory.
 [[nodiscard]] bool SameHostEntry(const LocatedFile& a, const LocatedFile& b);
 
 // True when the file is CON and the screen keeps it: callers refuse such a

@@ -11,21 +11,15 @@
 #include "kit/backend/console_backend.h"
 #include "kit/backend/headless_backend.h"
 #include "kit/backend/terminal_backend.h"
+#include "kit/kit_state.h"
 #include "kit/window.h"
 
 namespace kit {
 namespace {
 
-CellScreen& TheScreen() {
-  static CellScreen screen;
-  return screen;
-}
+CellScreen& TheScreen() { return Kit().screen; }
 
-// Until InitKit runs there is no screen: the console backend stands in.
-std::unique_ptr<Backend>& TheBackend() {
-  static std::unique_ptr<Backend> backend = std::make_unique<ConsoleBackend>();
-  return backend;
-}
+std::unique_ptr<Backend>& TheBackend() { return Kit().backend; }
 
 // A program stopped from outside (kill, a closed terminal) leaves no
 // half-written file behind and the terminal usable: remove the unfinished
@@ -38,6 +32,12 @@ void LeaveScreenOnSignal(int sig) {
 }
 
 }  // namespace
+
+KitState& Kit() {
+  // Until InitKit runs there is no screen: the console backend stands in.
+  static auto* state = new KitState{CellScreen(), std::make_unique<ConsoleBackend>(), {}};
+  return *state;
+}
 
 void InitKit(ScreenNeed need) {
   std::unique_ptr<TerminalBackend> terminal;

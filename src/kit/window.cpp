@@ -5,6 +5,7 @@
 #include "kit/explode.h"
 #include "kit/frame.h"
 #include "kit/kit.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace {
@@ -19,12 +20,7 @@ Rect ClipToScreen(Rect r) {
 
 bool IsEmpty(const Rect& r) { return r.x2 < r.x1 || r.y2 < r.y1; }
 
-// The windows on screen, the lowest first. Never destroyed: a window that
-// outlives main (a static one) still takes itself off the list at exit.
-std::vector<Window*>& ShownWindows() {
-  static auto* shown = new std::vector<Window*>;
-  return *shown;
-}
+std::vector<Window*>& ShownWindows() { return Kit().shown; }
 
 }  // namespace
 

@@ -35,11 +35,18 @@ std::string_view PassCodes(std::string_view value, size_t* width, size_t (*measu
 std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width,
                             size_t (*measure)(std::string_view) = nullptr);
 
+// A number's value without the blanks on its left, which its field's own
+// padding gives back: what must fit for no character of it to be lost.
+inline std::string_view NumberFigure(std::string_view value) {
+  const size_t start = value.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : value.substr(start);
+}
+
 // The value without its codes, as WriteField writes it.
 [[gnu::always_inline]] inline void WriteBareField(OutputFile* out, std::string_view value, size_t width, bool numeric,
                                                   char pad, bool stars) {
   if (value.size() >= width) {
-    if (stars && numeric && value.size() > width) {
+    if (stars && numeric && NumberFigure(value).size() > width) {
       out->Repeat('*', width);
       return;
     }
@@ -67,7 +74,7 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
 inline void WriteMeasuredBareField(OutputFile* out, std::string_view value, size_t width, bool numeric,
                                    std::string_view pad, bool stars) {
   size_t used = 0;
-  if (numeric && stars && DisplayColumns(value) > width) {
+  if (numeric && stars && DisplayColumns(NumberFigure(value)) > width) {
     out->Repeat('*', width);
     return;
   }

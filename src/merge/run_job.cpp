@@ -45,7 +45,9 @@ std::string CheckOutput(const std::string& name, const dos::LocatedFile& output,
   if (!files.logName.empty() && dos::SameHostEntry(output, dos::Locate(files.logName))) {
     return "The output file " + name + " is the same as the activity log!";
   }
-  if (dos::SameHostFile(output, dos::Locate(files.configName))) {
+  // Nor one not made yet (a merge from the shell makes none): every later
+  // run would read the output as its settings.
+  if (dos::SameHostEntry(output, dos::Locate(files.configName))) {
     return "The output file " + name + " is the same as the configuration file!";
   }
   return {};

@@ -208,9 +208,10 @@ class DataWalk {
     size_t width = field.width;
     size_t (*measure)(std::string_view) = rules_.utf8 ? DisplayColumns : nullptr;
     const std::string_view rest = PassCodes(value, &width, measure, [](std::string_view) {});
-    const char* wrong = !IsNumberText(rest)                               ? " is not a number"
-                        : (measure ? measure(rest) : rest.size()) > width ? " is longer than the field"
-                                                                           : nullptr;
+    const std::string_view figure = NumberFigure(rest);
+    const char* wrong = !IsNumberText(rest)                                   ? " is not a number"
+                        : (measure ? measure(figure) : figure.size()) > width ? " is longer than the field"
+                                                                              : nullptr;
     if (wrong == nullptr) return;  // the usual case costs no text
     problems_->Add(line, "field " + std::to_string(number) + " (number, " + std::to_string(field.width) +
                              " wide): " + Shown(rest) + wrong);

@@ -114,6 +114,9 @@ TEST_F(ShellMergeTest, BadCommandLinesAreRefusedBeforeAnythingRuns) {
   const Case cases[] = {
       {{"-o"}, "tamlet: option '-o' needs a value"},
       {{"-t", "label.txt", "--data"}, "tamlet: option '--data' needs a value"},
+      {{"-t", "label.txt", "-d", "addresses.csv", "--output="}, "tamlet: option '--output' needs a value"},
+      {{"-t", "", "-d", "addresses.csv", "-o", "-"}, "tamlet: option '-t' needs a value"},
+      {{"-s", "", "-t", "label.txt"}, "tamlet: option '-s' needs a value"},
       {{"--log=yes"}, "tamlet: option '--log' takes no value"},
       {{"-s", "NoSuchKey=1", "-t", "label.txt"}, "tamlet: unknown job key 'NoSuchKey' in --set"},
       {{"-s", "JobFileName=X", "-t", "label.txt"}, "tamlet: unknown job key 'JobFileName' in --set"},
@@ -136,6 +139,24 @@ TEST_F(ShellMergeTest, SameFileRulesHoldForNamedFiles) {
   EXPECT_NE(result.err.find("is the same as the background file!"), std::string::npos) << result.err;
   EXPECT_EQ(drive_.Read("WORK/label.txt"), "Dear *****, you owe ####.\r\n");
   EXPECT_EQ(Files("WORK"), kSources);
+
+  // The program's own files in another letter case, though this run makes
+  // no TAMLET.INI and the log's first line comes before the output.
+  const std::vector<std::string> withLog = {"TAMLET.LOG", "addresses.csv", "label.txt"};
+  struct Case {
+    std::string output;
+    bool log;
+    std::string said;
+  };
+  for (const Case& c : {Case{"tamlet.ini", false, "is the same as the configuration file!"},
+                        Case{"tamlet.log", true, "is the same as the activity log!"}}) {
+    std::vector<std::string> arguments = {"-t", "label.txt", "-d", "addresses.csv", "-o", c.output};
+    if (c.log) arguments.push_back("--log");
+    const auto refused = Run(arguments);
+    EXPECT_EQ(refused.exitCode, 2) << c.output;
+    EXPECT_NE(refused.err.find(c.said), std::string::npos) << refused.err;
+    EXPECT_EQ(Files("WORK"), c.log ? withLog : kSources) << c.output;
+  }
 }
 
 TEST_F(ShellMergeTest, DoubleDashEndsTheOptions) {
@@ -189,7 +210,13 @@ TEST_F(ShellMergeTest, DosAndHostNamesOfAFile) {
   result = Run({"--dos-name", "missing.txt", "/"}, "/dev/null", {"DOS_DRIVES=C=" + drive_.Host("WORK")});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "tamlet: missing.txt: it names no single file\ntamlet: /: no drive reaches it\n");
-  EXPECT_EQ(Run({"--host-name", "C:\\WORK\\NONE.TXT"}).exitCode, 1);
+  result = Run({"--host-name", "C:\\WORK\\NONE.TXT", "C:\\NODIR\\X.TXT", "C:\\WORK\\*.TXT", "Q:\\X.TXT"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tamlet: C:\\WORK\\NONE.TXT: it names no single file\n"
+                        "tamlet: C:\\NODIR\\X.TXT: it names no single file\n"
+                        "tamlet: C:\\WORK\\*.TXT: it names no single file\n"
+                        "tamlet: Q:\\X.TXT: no drive reaches it\n");
 
   // A job the host holds under another DOS name says that name.
   result = Run({"monthlyletters.tml"});
@@ -268,6 +295,8 @@ TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
         "data.txt:2: field 2 (number, 5 wide): \"-1234.56\" is longer than the field",
         "data.txt:3: field 3 (number, 7 wide): \"1,234,567\" is longer than the field"},
        "[234567.891|34.56|234,567|+15]"},
+      {"blanks on a number's left are padding", "[##|##]", " 12\r\n12 \r\n", {},
+       {"data.txt:2: field 2 (number, 2 wide): \"12 \" is longer than the field"}, "[12|2 ]"},
       {"text in a number field", "[####|####|****]", "12a\r\n\r\nabc\r\n", {},
        {"data.txt:1: field 1 (number, 4 wide): \"12a\" is not a number"}, "[ 12a|    |abc ]"},
       {"codes take no room in a number", "[####]", "@B@1234\r\n", {}, {}, "[@B@1234]"},

@@ -27,7 +27,14 @@ expect "strict status" 2 "$status"
 expect "strict output" "" "$out"
 expect "strict report" "tamlet: -:2: the record has 3 fields; a pass takes 2" "$(head -1 "$TMX_DIR/err")"
 
-# A reader that takes 100 bytes of a long output and goes.
+# A reader that takes 100 bytes of a long output and goes: the README's
+# merge of the whole file, and one from a long template.
+"$BUILD/tamlet" -d addresses.csv -t label.txt -s UseDelimitedFile=TRUE -s RepeatTemplate=TRUE -o - \
+  2>"$TMX_DIR/err" | head -c 100 >"$TMX_DIR/head"
+status=${PIPESTATUS[0]}
+expect "README merge | head -c 100: status" 141 "$status"
+expect "README merge | head -c 100: message" "" "$(cat "$TMX_DIR/err")"
+expect "README merge | head -c 100: first label" "To: Name 1          ,     1" "$(head -1 "$TMX_DIR/head" | tr -d '\r')"
 "$BUILD/tamlet" -d label.txt -t addresses.csv -o - 2>"$TMX_DIR/err" | head -c 100 >/dev/null
 status=${PIPESTATUS[0]}
 expect "tamlet | head -c 100: status" 141 "$status"

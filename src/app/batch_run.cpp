@@ -137,12 +137,13 @@ std::string JobFileNameOf(const std::string& argument) {
   return dos::StripExtension(name) + merge::kJobFileExtension;
 }
 
-std::string UnknownSetting(const CommandLine& line) {
+std::string RefusedSetting(const CommandLine& line) {
   for (const std::string& setting : line.settings) {
     merge::JobSettingsRecord scratch;
-    if (!merge::SetJobKey(setting, &scratch)) {
-      return "unknown job key '" + setting.substr(0, setting.find('=')) + "' in --set";
-    }
+    const std::string key = setting.substr(0, setting.find('='));
+    std::string takes;
+    if (!merge::SetJobKey(setting, &scratch, &takes)) return "unknown job key '" + key + "' in --set";
+    if (!takes.empty()) return "'--set " + setting + "': " + key + " takes " + takes;
   }
   return {};
 }

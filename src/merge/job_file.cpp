@@ -61,12 +61,13 @@ bool SaveJob(const JobSettingsRecord& job, Reporter& reporter) {
   return WriteSettings(job.JobFileName, header, JobFields(saved), reporter);
 }
 
-bool SetJobKey(const std::string& setting, JobSettingsRecord* job) {
+bool SetJobKey(const std::string& setting, JobSettingsRecord* job, std::string* takes) {
   const size_t equals = setting.find('=');
   if (equals == std::string::npos) return false;
   const std::string_view key = std::string_view(setting).substr(0, equals + 1);
   for (const SettingField& field : JobFields(*job)) {
     if (field.key == key) {
+      if (takes != nullptr) *takes = ValuesTaken(field, std::string_view(setting).substr(equals + 1));
       ApplySettingLine(setting, std::span<const SettingField>(&field, 1));
       return true;
     }

@@ -47,6 +47,10 @@ SettingField CodeSetting(std::string_view key, std::string* field);
 SettingField BooleanSetting(std::string_view key, bool* field);
 SettingField NumberSetting(std::string_view key, uint16_t* field);
 SettingField ChoiceSetting(std::string_view key, uint8_t* field, std::span<const std::string_view> names);
+// What a key takes when `value` is not one of its values as written ("TRUE
+// or FALSE", "CUT or STARS", "a number"), or empty: a file's line falls back
+// silently, a value typed on the command line is refused instead.
+std::string ValuesTaken(const SettingField& field, std::string_view value);
 // The same field, written only when it is not its built-in default.
 SettingField Optional(SettingField field);
 

@@ -331,9 +331,10 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
 
 namespace {
 
-// A pipe can be read once: a check that reads it first keeps a copy.
-void SpoolConsole(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
-  if (file->device() != dos::DeviceKind::kConsole) return;
+// A pipe can be read once (standard input, a FIFO, the shell's <(...)): a
+// check that reads it first keeps a copy.
+void SpoolReadOnce(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
+  if (file->device() != dos::DeviceKind::kConsole && !file->IsSpecialNode()) return;
   if (dos::ErrorCode error = spool->Spool(*file)) dos::RuntimeError(error, file->Name());
   *file = spool->Located(name);
 }
@@ -342,8 +343,8 @@ void SpoolConsole(dos::LocatedFile* file, const std::string& name, dos::SpooledI
 
 StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
                           Spools* spools) {
-  SpoolConsole(background, job.BackgroundName, &spools->background);
-  SpoolConsole(input, job.InputName, &spools->input);
+  SpoolReadOnce(background, job.BackgroundName, &spools->background);
+  SpoolReadOnce(input, job.InputName, &spools->input);
   const std::vector<TemplateField> fields =
       TemplateFields(*background, job.BackgroundName, job.AlphaSubstitute, job.NumSubstitute);
   return CheckData(job, fields, *input, job.InputName);

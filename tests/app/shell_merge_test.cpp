@@ -121,6 +121,10 @@ TEST_F(ShellMergeTest, BadCommandLinesAreRefusedBeforeAnythingRuns) {
       {{"-s", "NoSuchKey=1", "-t", "label.txt"}, "tamlet: unknown job key 'NoSuchKey' in --set"},
       {{"-s", "JobFileName=X", "-t", "label.txt"}, "tamlet: unknown job key 'JobFileName' in --set"},
       {{"-s", "PadCharacter"}, "tamlet: '--set PadCharacter' is not KEY=VALUE"},
+      // A value a key's file line would silently take as its default.
+      {{"-s", "UseDelimitedFile=yes", "-t", "label.txt"},
+       "tamlet: '--set UseDelimitedFile=yes': UseDelimitedFile takes TRUE or FALSE"},
+      {{"-s", "NumberOverflow=STAR", "-t", "label.txt"}, "tamlet: '--set NumberOverflow=STAR': NumberOverflow takes CUT or STARS"},
       {{"-t", "-", "-d", "-", "-o", "x.out"}, "tamlet: the template and the data cannot both be standard input"},
       {{"--dos-name"}, "tamlet: option '--dos-name' needs a name"},
       {{"-q", "job1"}, "tamlet: unknown option '-q'"},

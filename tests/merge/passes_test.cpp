@@ -159,6 +159,11 @@ TEST_F(PassesTest, Utf8DisplayWidths) {
       {"a long number's last columns", "#####", "\xC3\xA9" "123456789", "56789"},
       {"a long number kept whole", "##########", "\xC3\xA9" "123456789", "\xC3\xA9" "123456789"},
       {"a long number ending in a cluster", "###", "12345678e\xCC\x81", "78e\xCC\x81"},
+      {"a number cut among its letters", "####", "12345\xC3\xA9" "67", "5\xC3\xA9" "67"},
+      // Kept bytes all ASCII: what follows the cut still counts.
+      {"a mark just after the cut joins the last letter", "****", "abcd\xCC\x81" "e", "abcd\xCC\x81"},
+      {"a zero-width control just after the cut is kept", "****", "abcd\xC2\x85" "e", "abcd\xC2\x85"},
+      {"letters after the cut are left out", "****", "abcdef\xC3\xA9", "abcd"},
   };
   for (const Width& c : cases) {
     EXPECT_EQ(Merge("[" + c.field + "]", c.value + "\r\n", kUtf8), "[" + c.expected + "]") << c.name;

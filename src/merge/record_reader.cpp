@@ -6,19 +6,24 @@
 namespace merge {
 
 namespace {
-constexpr size_t kMaxValue = dos::TextReader::kMaxLine;
 // A cut at a character boundary needs the bytes of the character the limit splits.
 constexpr size_t kUtf8Slack = 3;
 }  // namespace
 
 void SetDataLineLimit(dos::TextReader* data, bool utf8) {
-  data->SetLineLimit(utf8 ? kUtf8MaxValue + kUtf8Slack : kMaxValue);
+  data->SetLineLimit(utf8 ? kUtf8MaxValue + kUtf8Slack : kDosMaxValue);
+}
+
+bool TakeByteOrderMark(dos::TextReader* data) {
+  if (!data->Peek().starts_with(dos::kUtf8ByteOrderMark)) return false;
+  data->Consume(dos::kUtf8ByteOrderMark.size());
+  return true;
 }
 
 void FailDataRead(const dos::TextReader& data, dos::ErrorCode error) { dos::RuntimeError(error, data.Name()); }
 
 RecordReader::RecordReader(dos::TextReader* data, const RecordRules& rules)
-    : data_(data), rules_(rules), maxValue_(rules.utf8 ? kUtf8MaxValue : kMaxValue) {
+    : data_(data), rules_(rules), maxValue_(rules.utf8 ? kUtf8MaxValue : kDosMaxValue) {
   spec_.TextDelimiter = rules.textDelimiter;
   spec_.FieldDelimiter = rules.fieldDelimiter;
   spec_.Trim = false;

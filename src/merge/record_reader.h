@@ -19,6 +19,17 @@ namespace merge {
 // Longest line and value kept of UTF-8 data, in bytes; CP437 data keeps the
 // 255 characters of a DOS line.
 inline constexpr size_t kUtf8MaxValue = 64 * 1024;
+inline constexpr size_t kDosMaxValue = dos::TextReader::kMaxLine;
+
+// Passes over a UTF-8 byte-order mark that begins the data: true when there
+// was one, which makes the data UTF-8.
+bool TakeByteOrderMark(dos::TextReader* data);
+// Whether a job's delimited data is read as on DOS, one line a record with
+// 8-bit values, rather than as the records below. The merge and the check
+// of the data must agree on it.
+inline bool ReadsDosRecords(const JobSettingsRecord& job, bool utf8) {
+  return !utf8 && !job.RepeatTemplate && !job.SkipHeader && job.Quotes == QuoteStyle::kDos;
+}
 
 struct RecordRules {
   QuoteStyle quotes = QuoteStyle::kDos;

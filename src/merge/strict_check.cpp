@@ -16,8 +16,6 @@ namespace merge {
 
 namespace {
 
-constexpr size_t kMaxValue = 255;
-
 
 // Collects the problems, keeping the text of the first few only: a file of
 // ten million bad lines costs a count, not a list.
@@ -286,15 +284,14 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
   dos::TextReader reader;
   if (dos::ErrorCode error = reader.Open(data)) dos::RuntimeError(error, dataName);
   // As the merge reads it: a byte-order mark makes the data UTF-8.
-  const bool mark = reader.Peek().starts_with(dos::kUtf8ByteOrderMark);
-  if (mark) reader.Consume(dos::kUtf8ByteOrderMark.size());
+  const bool mark = TakeByteOrderMark(&reader);
   DataRules rules;
   rules.delimited = job.UseDelimitedFile;
   rules.passes = job.RepeatTemplate;
   rules.utf8 = mark || job.Encoding == DataEncoding::kUtf8;
   rules.standardQuotes = job.Quotes == QuoteStyle::kStandard;
-  rules.records = rules.utf8 || job.RepeatTemplate || job.SkipHeader || rules.standardQuotes;
-  rules.maxLine = rules.utf8 ? kUtf8MaxValue : kMaxValue;
+  rules.records = !ReadsDosRecords(job, rules.utf8);
+  rules.maxLine = rules.utf8 ? kUtf8MaxValue : kDosMaxValue;
   rules.spec.TextDelimiter = job.TextDelimiter;
   rules.spec.FieldDelimiter = job.FieldDelimiter;
   DataWalk walk(rules, fields, &problems);

@@ -4,18 +4,6 @@
 
 namespace merge {
 
-namespace {
-constexpr size_t kMaxValue = 255;
-
-// Whether the data begins with a byte-order mark, which is passed over.
-bool TakeByteOrderMark(dos::TextReader* data) {
-  const std::string_view start = data->Peek();
-  if (!start.starts_with(dos::kUtf8ByteOrderMark)) return false;
-  data->Consume(dos::kUtf8ByteOrderMark.size());
-  return true;
-}
-}  // namespace
-
 ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job)
     : data_(data),
       utf8_(TakeByteOrderMark(data) || job.Encoding == DataEncoding::kUtf8),
@@ -23,7 +11,7 @@ ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job)
   spec_.TextDelimiter = job.TextDelimiter;
   spec_.FieldDelimiter = job.FieldDelimiter;
   spec_.Trim = false;  // the job has no setting for it; values keep their blanks
-  const bool asOnDos = !utf8_ && !job.RepeatTemplate && !job.SkipHeader && job.Quotes == QuoteStyle::kDos;
+  const bool asOnDos = ReadsDosRecords(job, utf8_);
   kind_ = !job.UseDelimitedFile ? Kind::kLines : asOnDos ? Kind::kDosRecords : Kind::kRecords;
   SetDataLineLimit(data, utf8_);
   if (kind_ == Kind::kRecords) records_.emplace(data, RecordRules{job.Quotes, job.TextDelimiter, job.FieldDelimiter, utf8_});
@@ -45,9 +33,9 @@ std::string_view ValueSource::NextDelimited() {
   std::string_view value;
   if (!recordOpen_) {
     record_ = ReadLine();
-    ExtractField(record_, 1, kMaxValue, &spec_, &value);
+    ExtractField(record_, 1, kDosMaxValue, &spec_, &value);
   } else {
-    NextField(record_, kMaxValue, &spec_, &value);
+    NextField(record_, kDosMaxValue, &spec_, &value);
   }
   recordOpen_ = spec_.NextPosition != 0;
   return value;

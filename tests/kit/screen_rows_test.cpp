@@ -20,6 +20,7 @@ using kit::Rect;
 using kit::Role;
 using testing_support::AllCells;
 using testing_support::CharAt;
+using testing_support::FillPattern;
 
 kit::ColorSet TestColors() {
   kit::ColorSet c;
@@ -27,16 +28,6 @@ kit::ColorSet TestColors() {
   c.Set(Role::kFrame, 0x7F, 0x0F);
   c.Set(Role::kShadow, 0x08, 0x07);
   return c;
-}
-
-// Every cell differs, so that a cell restored from the wrong place shows.
-void FillPattern() {
-  for (int row = 1; row <= kit::kScreenRows; ++row) {
-    for (int col = 1; col <= kit::kScreenCols; ++col) {
-      kit::Screen().Put(col, row, static_cast<uint8_t>('a' + (col * 3 + row) % 26),
-                        static_cast<uint8_t>((col + row * 11) & 0x7F));
-    }
-  }
 }
 
 class ScreenRowsTest : public testing_support::ScreenTest {};

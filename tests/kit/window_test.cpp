@@ -13,6 +13,7 @@ using kit::Role;
 using testing_support::AllCells;
 using testing_support::AttrAt;
 using testing_support::CharAt;
+using testing_support::FillPattern;
 using testing_support::RowText;
 
 kit::ColorSet TestColors() {
@@ -22,16 +23,6 @@ kit::ColorSet TestColors() {
   c.Set(Role::kTitle, 0x7E, 0x0F);
   c.Set(Role::kShadow, 0x08, 0x07);
   return c;
-}
-
-// A background where every cell differs, so that a wrong restore shows.
-void FillPattern() {
-  for (int row = 1; row <= kit::kScreenRows; ++row) {
-    for (int col = 1; col <= kit::kScreenCols; ++col) {
-      kit::Screen().Put(col, row, static_cast<uint8_t>('A' + (col + row) % 26),
-                        static_cast<uint8_t>((col * 7 + row) & 0x7F));
-    }
-  }
 }
 
 class WindowTest : public testing_support::ScreenTest {};

@@ -35,6 +35,15 @@ uint8_t CharAt(int col, int row) { return kit::Screen().At(col, row).ch; }
 
 uint8_t AttrAt(int col, int row) { return kit::Screen().At(col, row).attr; }
 
+void FillPattern() {
+  for (int row = 1; row <= kit::kScreenRows; ++row) {
+    for (int col = 1; col <= kit::kScreenCols; ++col) {
+      kit::Screen().Put(col, row, static_cast<uint8_t>('a' + (col * 3 + row) % 26),
+                        static_cast<uint8_t>((col + row * 11) & 0x7F));
+    }
+  }
+}
+
 std::vector<kit::Cell> AllCells() {
   std::vector<kit::Cell> cells;
   for (int row = 1; row <= kit::kScreenRows; ++row) {

@@ -55,6 +55,9 @@ uint8_t CharAt(int col, int row);              // the CP437 byte
 uint8_t AttrAt(int col, int row);
 // Every cell, row by row: compare two of these for an exact restore.
 std::vector<kit::Cell> AllCells();
+// Fills the screen so that every cell differs from its neighbours: a cell
+// restored from the wrong place shows.
+void FillPattern();
 // The 25 rows joined by '\n', trailing blanks of each row removed.
 std::string Snapshot();
 // Top-most, left-most place where the text stands on one row of the screen,

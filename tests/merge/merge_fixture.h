@@ -3,6 +3,7 @@
 // stand in for the program's own: each call hands the engine these records
 // and the recorder of what it tells.
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@
 #include "support/temp_drive.h"
 
 namespace merge {
+
+// For a failed expectation: how the job ended and its message.
+inline void PrintTo(const JobOutcome& outcome, std::ostream* out) {
+  static const char* const kEnds[] = {"completed", "refused", "failed"};
+  *out << kEnds[static_cast<int>(outcome.end)] << ": \"" << outcome.message << '"';
+}
 
 class MergeTest : public testing_support::DriveTest {
  protected:
@@ -48,7 +55,7 @@ class MergeTest : public testing_support::DriveTest {
   void NewJob() { merge::NewJob(&JobSettings, Configuration, Paths.ProgramDirectory); }
   void LoadJob() { merge::LoadJob(dos::Locate(JobSettings.JobFileName), &JobSettings, reported_); }
   bool SaveJob() { return merge::SaveJob(JobSettings, reported_); }
-  std::string RunJob() { return merge::RunJob(JobSettings, Configuration, Paths, reported_); }
+  merge::JobOutcome RunJob() { return merge::RunJob(JobSettings, Configuration, Paths, reported_); }
   void LogActivity(const std::string& message) { merge::LogActivity(Configuration, message, reported_); }
   bool AppendLine(const std::string& fileName, const std::string& line) {
     return merge::AppendLine(fileName, line, reported_);

@@ -35,6 +35,13 @@ std::string_view PassCodes(std::string_view value, size_t* width, size_t (*measu
 std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* width,
                             size_t (*measure)(std::string_view) = nullptr);
 
+// A number's value without the blanks on its left, which its field's own
+// padding gives back: what must fit for no character of it to be lost.
+inline std::string_view NumberFigure(std::string_view value) {
+  const size_t start = value.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : value.substr(start);
+}
+
 // Numeric fields: blanks on the left, the value's last characters kept (or,
 // with `stars`, a value too wide shown as a row of '*', as spreadsheets
 // show it, so that no digit or sign goes missing unseen).
@@ -43,7 +50,7 @@ std::string_view WriteCodes(OutputFile* out, std::string_view value, size_t* wid
                                               char pad, bool stars = false) {
   if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
   if (value.size() >= width) {
-    if (stars && numeric && value.size() > width) {
+    if (stars && numeric && NumberFigure(value).size() > width) {
       out->Repeat('*', width);
       return;
     }
@@ -65,7 +72,7 @@ inline void WriteMeasuredField(OutputFile* out, std::string_view value, size_t w
                                std::string_view pad, bool stars = false) {
   if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width, DisplayColumns);
   size_t used = 0;
-  if (numeric && stars && DisplayColumns(value) > width) {
+  if (numeric && stars && DisplayColumns(NumberFigure(value)) > width) {
     out->Repeat('*', width);
     return;
   }

@@ -157,7 +157,7 @@ JobOutcome RunJob(const JobSettingsRecord& job, const ConfigurationRecord& confi
   }
   std::string refusal = CheckFiles(job, files);
   if (refusal.empty() && options.checkOnly) refusal = CheckCreatable(job.OutputName, files.output);
-  Spools spools;  // standard input kept for a second read; lives as long as the run
+  Spools spools;  // standard input or another pipe kept for a second read; lives as long as the run
   if (refusal.empty() && job.StrictData) {
     StrictReport report = CheckJobData(job, &files.background, &files.input, &spools);
     if (!report.ok()) {

@@ -208,9 +208,10 @@ class DataWalk {
     size_t width = field.width;
     size_t (*measure)(std::string_view) = rules_.utf8 ? DisplayColumns : nullptr;
     const std::string_view rest = PassCodes(value, &width, measure, [](std::string_view) {});
-    const char* wrong = !IsNumberText(rest)                               ? " is not a number"
-                        : (measure ? measure(rest) : rest.size()) > width ? " is longer than the field"
-                                                                           : nullptr;
+    const std::string_view figure = NumberFigure(rest);
+    const char* wrong = !IsNumberText(rest)                                   ? " is not a number"
+                        : (measure ? measure(figure) : figure.size()) > width ? " is longer than the field"
+                                                                              : nullptr;
     if (wrong == nullptr) return;  // the usual case costs no text
     problems_->Add(line, "field " + std::to_string(number) + " (number, " + std::to_string(field.width) +
                              " wide): " + Shown(rest) + wrong);
@@ -330,9 +331,10 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
 
 namespace {
 
-// A pipe can be read once: a check that reads it first keeps a copy.
-void SpoolConsole(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
-  if (file->device() != dos::DeviceKind::kConsole) return;
+// A pipe can be read once (standard input, a FIFO, the shell's <(...)): a
+// check that reads it first keeps a copy.
+void SpoolReadOnce(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
+  if (file->device() != dos::DeviceKind::kConsole && !file->IsSpecialNode()) return;
   if (dos::ErrorCode error = spool->Spool(*file)) dos::RuntimeError(error, file->Name());
   *file = spool->Located(name);
 }
@@ -341,8 +343,8 @@ void SpoolConsole(dos::LocatedFile* file, const std::string& name, dos::SpooledI
 
 StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
                           Spools* spools) {
-  SpoolConsole(background, job.BackgroundName, &spools->background);
-  SpoolConsole(input, job.InputName, &spools->input);
+  SpoolReadOnce(background, job.BackgroundName, &spools->background);
+  SpoolReadOnce(input, job.InputName, &spools->input);
   const std::vector<TemplateField> fields =
       TemplateFields(*background, job.BackgroundName, job.AlphaSubstitute, job.NumSubstitute);
   return CheckData(job, fields, *input, job.InputName);

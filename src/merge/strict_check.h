@@ -45,7 +45,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
 
 // The whole strict check of a job whose files have passed their checks:
 // the template's fields, then the data against them. A template or data
-// read from standard input is first kept in `spools` (which must outlive
+// read from standard input or another pipe is first kept in `spools` (which must outlive
 // the run), and *background or *input then names the copy, for the merge to
 // read. A read failure ends the program.
 struct Spools {

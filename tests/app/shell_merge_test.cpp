@@ -295,6 +295,8 @@ TEST_F(ShellMergeTest, StrictDataReportsEveryProblemAndSkipsTheJob) {
         "data.txt:2: field 2 (number, 5 wide): \"-1234.56\" is longer than the field",
         "data.txt:3: field 3 (number, 7 wide): \"1,234,567\" is longer than the field"},
        "[234567.891|34.56|234,567|+15]"},
+      {"blanks on a number's left are padding", "[##|##]", " 12\r\n12 \r\n", {},
+       {"data.txt:2: field 2 (number, 2 wide): \"12 \" is longer than the field"}, "[12|2 ]"},
       {"text in a number field", "[####|####|****]", "12a\r\n\r\nabc\r\n", {},
        {"data.txt:1: field 1 (number, 4 wide): \"12a\" is not a number"}, "[ 12a|    |abc ]"},
       {"codes take no room in a number", "[####]", "@B@1234\r\n", {}, {}, "[@B@1234]"},

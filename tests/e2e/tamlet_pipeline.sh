@@ -27,6 +27,19 @@ expect "strict status" 2 "$status"
 expect "strict output" "" "$out"
 expect "strict report" "tamlet: -:2: the record has 3 fields; a pass takes 2" "$(head -1 "$TMX_DIR/err")"
 
+# Other pipes are read once too, and kept for the merge: the shell's <(...)
+# for template and data, and a FIFO.
+out=$("$BUILD/tamlet" --strict -t <(cat label.txt) -d <(printf 'Smith,42\r\n') -s UseDelimitedFile=TRUE \
+  -o - 2>"$TMX_DIR/err")
+expect "strict <(...)" "To: Smith           ,    42" "$(tr -d '\r' <<<"$out")"
+expect "strict <(...) says" "" "$(cat "$TMX_DIR/err")"
+mkfifo "$TMX_DIR/fifo"
+printf 'Jones,7\r\n' >"$TMX_DIR/fifo" &
+out=$(timeout 10 "$BUILD/tamlet" --strict -t label.txt -d "$TMX_DIR/fifo" -s UseDelimitedFile=TRUE -o - 2>"$TMX_DIR/err")
+expect "strict FIFO status" 0 "$?"
+expect "strict FIFO" "To: Jones           ,     7" "$(tr -d '\r' <<<"$out")"
+wait
+
 # A reader that takes 100 bytes of a long output and goes: the README's
 # merge of the whole file, and one from a long template.
 "$BUILD/tamlet" -d addresses.csv -t label.txt -s UseDelimitedFile=TRUE -s RepeatTemplate=TRUE -o - \

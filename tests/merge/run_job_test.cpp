@@ -90,6 +90,7 @@ TEST_F(RunJobTest, FieldsArePaddedAndCut) {
        [](JobSettingsRecord& j) { j.AlphaSubstitute = '%'; j.NumSubstitute = '$'; }},
       {"stars: a number too wide", "[##########|#####|#####|#####]", "1234567.891\r\n-1234.56\r\n12345\r\nabcdefg\r\n",
        "[**********|*****|12345|*****]", stars},
+      {"stars: blanks on a number's left are padding", "[##|##|##]", " 12\r\n 123\r\n12 \r\n", "[12|**|**]", stars},
       {"stars: codes pass, the rest to its width", "[#####|****]", "@B@123456\r\nJonathan\r\n", "[@B@*****|Jona]",
        stars},
   };

@@ -96,6 +96,12 @@ class Batch {
     NameFile(line_.templatePath, &job.BackgroundName, &options.background);
     NameFile(line_.dataPath, &job.InputName, &options.input);
     NameFile(line_.outputPath, &job.OutputName, &options.output);
+    // The job the options make gets its output from the defaults, which
+    // name a directory unless TAMLET.INI or --set names a file.
+    if (name.empty() && (job.OutputName.empty() || job.OutputName.back() == '\\' || job.OutputName.back() == ':')) {
+      Skip({name, "no output file is named (-o FILE names one)", {}}, 2);
+      return;
+    }
     options.checkOnly = line_.check;
     merge::StrictReport report;
     options.strict = &report;
@@ -137,12 +143,13 @@ std::string JobFileNameOf(const std::string& argument) {
   return dos::StripExtension(name) + merge::kJobFileExtension;
 }
 
-std::string UnknownSetting(const CommandLine& line) {
+std::string RefusedSetting(const CommandLine& line) {
   for (const std::string& setting : line.settings) {
     merge::JobSettingsRecord scratch;
-    if (!merge::SetJobKey(setting, &scratch)) {
-      return "unknown job key '" + setting.substr(0, setting.find('=')) + "' in --set";
-    }
+    const std::string key = setting.substr(0, setting.find('='));
+    std::string takes;
+    if (!merge::SetJobKey(setting, &scratch, &takes)) return "unknown job key '" + key + "' in --set";
+    if (!takes.empty()) return "'--set " + setting + "': " + key + " takes " + takes;
   }
   return {};
 }

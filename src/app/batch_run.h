@@ -26,8 +26,9 @@ struct BatchOutcome {
 // extension made ".TML" ("job1" in C:\WORK is C:\WORK\JOB1.TML).
 std::string JobFileNameOf(const std::string& argument);
 
-// The first --set that is no job key ("unknown job key 'X' in --set"), or empty.
-std::string UnknownSetting(const CommandLine& line);
+// Why the first --set that is no job key, or gives a key none of its values,
+// is refused ("unknown job key 'X' in --set"), or empty.
+std::string RefusedSetting(const CommandLine& line);
 
 // Runs the job file of every job name in order (its extension made ".TML")
 // with the configuration, the options' files and settings over what each

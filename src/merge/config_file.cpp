@@ -13,8 +13,7 @@ namespace {
 
 // In the order the file holds them (those of DOS alphabetical).
 std::array<SettingField, 21> ConfigurationFields(ConfigurationRecord& c) {
-  const auto platform = PlatformFields(c);
-  return {
+  const std::array dos = {
       CharacterSetting("AlphaSubstitute=", &c.AlphaSubstitute),
       NameSetting("BackgroundName=", &c.BackgroundName),
       NumberSetting("ExplodeDelay=", &c.ExplodeDelay),
@@ -29,14 +28,8 @@ std::array<SettingField, 21> ConfigurationFields(ConfigurationRecord& c) {
       CharacterSetting("TextDelimiter=", &c.TextDelimiter),
       BooleanSetting("UseActivityLog=", &c.UseActivityLog),
       BooleanSetting("UseDelimitedFile=", &c.UseDelimitedFile),
-      platform[0],
-      platform[1],
-      platform[2],
-      platform[3],
-      platform[4],
-      platform[5],
-      platform[6],
   };
+  return WithPlatformFields(dos, c);
 }
 
 constexpr size_t kSettledLimit = 64 * 1024;

@@ -219,12 +219,23 @@ bool TrailingLowColumns(std::string_view text, size_t columns, const uint8_t* wi
   size_t i = text.size();
   size_t total = 0;
   while (i > 0) {
-    if (uint64_t word; i >= 8 && (std::memcpy(&word, p + i - 8, 8), (word & kHigh) == 0)) {
-      const size_t taken = std::min<size_t>(8, columns - total);  // ASCII, eight at a time
-      total += taken;
-      i -= taken;
-      if (taken < 8) break;
-      continue;
+    if (i >= 8) {  // eight bytes at a time while they are letters of a column each
+      uint64_t word;
+      std::memcpy(&word, p + i - 8, 8);
+      if (uint64_t starts = LowLetterStarts(word, i < text.size() ? p[i] : 0)) {
+        const auto count = static_cast<size_t>(((starts >> 7) * kOnes) >> 56);
+        if (total + count <= columns) {
+          total += count;
+          i -= 8;
+          continue;
+        }
+        if (total < columns) {  // the last columns - total of them
+          for (size_t left = count - (columns - total); left > 0; --left) starts &= starts - 1;
+          i -= 8 - static_cast<size_t>(__builtin_ctzll(starts)) / 8;
+          total = columns;
+        }
+        break;
+      }
     }
     size_t length = 1;
     size_t width = 1;

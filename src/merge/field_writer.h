@@ -42,13 +42,9 @@ inline std::string_view NumberFigure(std::string_view value) {
   return start == std::string_view::npos ? std::string_view() : value.substr(start);
 }
 
-// Numeric fields: blanks on the left, the value's last characters kept (or,
-// with `stars`, a value too wide shown as a row of '*', as spreadsheets
-// show it, so that no digit or sign goes missing unseen).
-// Alphanumeric fields: pad on the right, the value's first characters kept.
-[[gnu::always_inline]] inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                                              char pad, bool stars = false) {
-  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
+// The value without its codes, as WriteField writes it.
+[[gnu::always_inline]] inline void WriteBareField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                                                  char pad, bool stars) {
   if (value.size() >= width) {
     if (stars && numeric && NumberFigure(value).size() > width) {
       out->Repeat('*', width);
@@ -64,13 +60,19 @@ inline std::string_view NumberFigure(std::string_view value) {
   }
 }
 
-// The same for UTF-8 data, measured in display columns: a cut never splits
-// a character or a cluster, and a wide character that would stand across
-// the field's end is left out for padding. `pad` is the pad character as
-// UTF-8.
-inline void WriteMeasuredField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                               std::string_view pad, bool stars = false) {
-  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width, DisplayColumns);
+// Numeric fields: blanks on the left, the value's last characters kept (or,
+// with `stars`, a value too wide shown as a row of '*', as spreadsheets
+// show it, so that no digit or sign goes missing unseen).
+// Alphanumeric fields: pad on the right, the value's first characters kept.
+[[gnu::always_inline]] inline void WriteField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                                              char pad, bool stars = false) {
+  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width);
+  WriteBareField(out, value, width, numeric, pad, stars);
+}
+
+// The value without its codes, measured in display columns.
+inline void WriteMeasuredBareField(OutputFile* out, std::string_view value, size_t width, bool numeric,
+                                   std::string_view pad, bool stars) {
   size_t used = 0;
   if (numeric && stars && DisplayColumns(NumberFigure(value)) > width) {
     out->Repeat('*', width);
@@ -90,13 +92,28 @@ inline void WriteMeasuredField(OutputFile* out, std::string_view value, size_t w
   }
 }
 
+// Whether the bytes the field keeps of a value (without codes) are ASCII,
+// and nothing next to them could join them or take no column: then the
+// field is a column a byte and the byte path writes the same.
+inline bool KeepsAsciiOnly(std::string_view value, size_t width, bool numeric, bool stars) {
+  const size_t n = value.size();
+  if (n <= width || (numeric && stars)) return IsAscii(value);
+  const auto* p = reinterpret_cast<const unsigned char*>(value.data());
+  if (numeric) return p[n - width - 1] < 0x80 && IsAscii(value.substr(n - width));
+  return p[width] < 0x80 && IsAscii(value.substr(0, width));
+}
+
+// The same for UTF-8 data, measured in display columns: a cut never splits
+// a character or a cluster, and a wide character that would stand across
+// the field's end is left out for padding. `pad` is the pad character as
+// UTF-8.
 inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
                            std::string_view pad, bool stars = false) {
-  // ASCII is a column a byte: the byte path gives the same output.
-  if (pad.size() == 1 && IsAscii(value)) {
-    WriteField(out, value, width, numeric, pad[0], stars);
+  if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width, DisplayColumns);
+  if (pad.size() == 1 && KeepsAsciiOnly(value, width, numeric, stars)) {
+    WriteBareField(out, value, width, numeric, pad[0], stars);
   } else {
-    WriteMeasuredField(out, value, width, numeric, pad, stars);
+    WriteMeasuredBareField(out, value, width, numeric, pad, stars);
   }
 }
 

@@ -14,8 +14,7 @@ namespace {
 
 // In the order the file holds them.
 std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
-  const auto platform = PlatformFields(j);
-  return {
+  const std::array dos = {
       TextSetting("Description1=", &j.Description1),
       NameSetting("BackgroundName=", &j.BackgroundName),
       NameSetting("InputName=", &j.InputName),
@@ -28,14 +27,8 @@ std::array<SettingField, 19> JobFields(JobSettingsRecord& j) {
       CodeSetting("PreFileCode=", &j.PreFileCode),
       CharacterSetting("TextDelimiter=", &j.TextDelimiter),
       BooleanSetting("UseDelimitedFile=", &j.UseDelimitedFile),
-      platform[0],
-      platform[1],
-      platform[2],
-      platform[3],
-      platform[4],
-      platform[5],
-      platform[6],
   };
+  return WithPlatformFields(dos, j);
 }
 
 }  // namespace
@@ -61,12 +54,13 @@ bool SaveJob(const JobSettingsRecord& job, Reporter& reporter) {
   return WriteSettings(job.JobFileName, header, JobFields(saved), reporter);
 }
 
-bool SetJobKey(const std::string& setting, JobSettingsRecord* job) {
+bool SetJobKey(const std::string& setting, JobSettingsRecord* job, std::string* takes) {
   const size_t equals = setting.find('=');
   if (equals == std::string::npos) return false;
   const std::string_view key = std::string_view(setting).substr(0, equals + 1);
   for (const SettingField& field : JobFields(*job)) {
     if (field.key == key) {
+      if (takes != nullptr) *takes = ValuesTaken(field, std::string_view(setting).substr(equals + 1));
       ApplySettingLine(setting, std::span<const SettingField>(&field, 1));
       return true;
     }

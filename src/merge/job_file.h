@@ -17,7 +17,7 @@ void LoadJob(const dos::LocatedFile& file, JobSettingsRecord* job, Reporter& rep
 
 // Sets one key of the job file from "KEY=VALUE", the value read as the job
 // file's line would be. False, and nothing changed, when KEY is no key of
-// the job file.
-[[nodiscard]] bool SetJobKey(const std::string& setting, JobSettingsRecord* job);
+// the job file. `takes`, when given, gets ValuesTaken of the value.
+[[nodiscard]] bool SetJobKey(const std::string& setting, JobSettingsRecord* job, std::string* takes = nullptr);
 
 }  // namespace merge

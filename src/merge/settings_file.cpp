@@ -102,6 +102,30 @@ std::string FormatValue(const SettingField& field) {
 
 }  // namespace
 
+std::string ValuesTaken(const SettingField& field, std::string_view value) {
+  std::string upper = dos::UpperCase(std::string(value));
+  switch (field.kind) {
+    case SettingKind::kBoolean:
+      return upper == "TRUE" || upper == "FALSE" ? std::string() : "TRUE or FALSE";
+    case SettingKind::kNumber: {
+      uint16_t number = 0;
+      upper.erase(upper.find_last_not_of(' ') + 1);  // as StoreValue reads it
+      return ReadNumber16(upper, &number) ? std::string() : "a number";
+    }
+    case SettingKind::kChoice: {
+      const std::span<const std::string_view> names = std::get<ChoiceTarget>(field.target).names;
+      std::string takes;
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == upper) return {};
+        takes.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+      }
+      return takes;
+    }
+    default:
+      return {};
+  }
+}
+
 SettingField CharacterSetting(std::string_view key, char* field) {
   return {key, SettingKind::kCharacter, field};
 }

@@ -1,6 +1,7 @@
 // The key=value settings files (job files and TAMLET.INI): one table of
 // fields serves both reading and writing.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,10 @@ SettingField CodeSetting(std::string_view key, std::string* field);
 SettingField BooleanSetting(std::string_view key, bool* field);
 SettingField NumberSetting(std::string_view key, uint16_t* field);
 SettingField ChoiceSetting(std::string_view key, uint8_t* field, std::span<const std::string_view> names);
+// What a key takes when `value` is not one of its values as written ("TRUE
+// or FALSE", "CUT or STARS", "a number"), or empty: a file's line falls back
+// silently, a value typed on the command line is refused instead.
+std::string ValuesTaken(const SettingField& field, std::string_view value);
 // The same field, written only when it is not its built-in default.
 SettingField Optional(SettingField field);
 
@@ -69,6 +74,16 @@ std::array<SettingField, 7> PlatformFields(T& r) {
       Optional(BooleanSetting("StrictData=", &r.StrictData)),
       Optional(ChoiceSetting("NumberOverflow=", reinterpret_cast<uint8_t*>(&r.Overflow), kNumberOverflowNames)),
   };
+}
+
+// A file's table: the keys of DOS in their order, then those of this platform.
+template <size_t N, typename T>
+std::array<SettingField, N + 7> WithPlatformFields(const std::array<SettingField, N>& dos, T& r) {
+  const std::array<SettingField, 7> platform = PlatformFields(r);
+  std::array<SettingField, N + 7> all;
+  std::copy(dos.begin(), dos.end(), all.begin());
+  std::copy(platform.begin(), platform.end(), all.begin() + N);
+  return all;
 }
 
 // Stores the value of one line into the field whose key begins it, after

@@ -121,6 +121,10 @@ TEST_F(ShellMergeTest, BadCommandLinesAreRefusedBeforeAnythingRuns) {
       {{"-s", "NoSuchKey=1", "-t", "label.txt"}, "tamlet: unknown job key 'NoSuchKey' in --set"},
       {{"-s", "JobFileName=X", "-t", "label.txt"}, "tamlet: unknown job key 'JobFileName' in --set"},
       {{"-s", "PadCharacter"}, "tamlet: '--set PadCharacter' is not KEY=VALUE"},
+      // A value a key's file line would silently take as its default.
+      {{"-s", "UseDelimitedFile=yes", "-t", "label.txt"},
+       "tamlet: '--set UseDelimitedFile=yes': UseDelimitedFile takes TRUE or FALSE"},
+      {{"-s", "NumberOverflow=STAR", "-t", "label.txt"}, "tamlet: '--set NumberOverflow=STAR': NumberOverflow takes CUT or STARS"},
       {{"-t", "-", "-d", "-", "-o", "x.out"}, "tamlet: the template and the data cannot both be standard input"},
       {{"--dos-name"}, "tamlet: option '--dos-name' needs a name"},
       {{"-q", "job1"}, "tamlet: unknown option '-q'"},
@@ -243,6 +247,22 @@ TEST_F(ShellMergeTest, CheckWritesNothing) {
   EXPECT_EQ(Files("WORK"), (std::vector<std::string>{"ADDR.CSV", "GOOD.TML", "NODIR.TML", "SAME.TML",
                                                      "addresses.csv", "label.txt"}));
   EXPECT_FALSE(drive_.Exists("NODIR"));
+}
+
+// Without -o the defaults' output is the program directory: said as such,
+// with or without --check, and nothing is written.
+TEST_F(ShellMergeTest, AMergeWithoutAnOutputSaysSo) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"-t", "label.txt", "-d", "addresses.csv", "--check"}, {"-t", "label.txt", "-d", "addresses.csv"}}) {
+    const auto result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tamlet: skipped: no output file is named (-o FILE names one)\n");
+    EXPECT_EQ(Files("WORK"), kSources);
+  }
+  // --set may name it instead.
+  const auto result = Run({"-t", "label.txt", "-d", "addresses.csv", "-s", "OutputName=C:\\WORK\\OUT.TXT"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(drive_.Exists("WORK/OUT.TXT"));
 }
 
 // Strict data: each case's report and exit code, the output untouched when

@@ -40,13 +40,7 @@ cmp -s "$TMX_DRIVE/installed/SAMPLE.OUT" "$TMX_DRIVE/built/SAMPLE.OUT" ||
 # F1 without TAMLET.HLP in the program directory: the shared one, found
 # beside the program by its host path, though no drive maps it (the manual's
 # own example).
-tmx_program_dir "[OPTIONS]"
-tmx_start help 80 25 "cd '$prog' && '$TAMLET'" 'TAMLET=C:\' DOS_DRIVES="C=$prog"
-tmx_wait help "Create Tamlet File" || tmx_fail "no main menu" help
-tmx_keys help F1
-tmx_wait help "How Tamlet Works" || tmx_fail "F1 did not open the installed help file" help
-tmx_keys help Escape
-tmx_wait_gone help "How Tamlet Works" || tmx_fail "the help window stayed" help
+tmx_installed_help
 tmx_keys help Escape
 tmx_wait help "Are you sure you want to exit Tamlet?" || tmx_fail "no exit question" help
 tmx_keys help y

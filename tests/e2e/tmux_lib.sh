@@ -137,6 +137,20 @@ tmx_program_dir() {
   printf '%s\r\n' "$@" >"$prog/TAMLET.INI"
 }
 
+# tmx_installed_help: the installed $TAMLET in a program directory ($prog)
+# without a help file, whose drives map only that directory: F1 opens the
+# shipped help by its host path and Escape closes it; the session "help" is
+# left at the main menu.
+tmx_installed_help() {
+  tmx_program_dir "[OPTIONS]"
+  tmx_start help 80 25 "cd '$prog' && '$TAMLET'" 'TAMLET=C:\' DOS_DRIVES="C=$prog"
+  tmx_wait help "Create Tamlet File" || tmx_fail "no main menu" help
+  tmx_keys help F1
+  tmx_wait help "How Tamlet Works" || tmx_fail "F1 did not open the installed help file" help
+  tmx_keys help Escape
+  tmx_wait_gone help "How Tamlet Works" || tmx_fail "the help window stayed" help
+}
+
 # tmx_exit_tamlet NAME: from tamlet's main menu, Exit and the exit question
 # answered; tamlet must end with 0.
 tmx_exit_tamlet() {

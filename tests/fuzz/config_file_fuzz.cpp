@@ -44,6 +44,8 @@ merge::ConfigurationRecord Expected(const std::string& bytes) {
       {"SkipHeader=", r::Boolean(&c.SkipHeader)},
       {"DataEncoding=", r::Choice(&c.Encoding, {"CP437", "UTF8"})},
       {"QuoteStyle=", r::Choice(&c.Quotes, {"DOS", "STANDARD"})},
+      {"StrictData=", r::Boolean(&c.StrictData)},
+      {"NumberOverflow=", r::Choice(&c.Overflow, {"CUT", "STARS"})},
   });
   return c;
 }

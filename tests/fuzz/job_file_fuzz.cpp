@@ -52,6 +52,8 @@ merge::JobSettingsRecord Expected(const std::string& bytes, const std::string& n
       {"SkipHeader=", r::Boolean(&j.SkipHeader)},
       {"DataEncoding=", r::Choice(&j.Encoding, {"CP437", "UTF8"})},
       {"QuoteStyle=", r::Choice(&j.Quotes, {"DOS", "STANDARD"})},
+      {"StrictData=", r::Boolean(&j.StrictData)},
+      {"NumberOverflow=", r::Choice(&j.Overflow, {"CUT", "STARS"})},
   });
   return j;
 }

@@ -3,6 +3,7 @@
 // stand in for the program's own: each call hands the engine these records
 // and the recorder of what it tells.
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -71,6 +72,33 @@ class MergeTest : public testing_support::DriveTest {
   JobSettingsRecord JobSettings;
   testing_support::ReportRecorder reported_;
   ConfigFile configFile_;
+};
+
+using Tweak = std::function<void(JobSettingsRecord&)>;
+
+// A job of C:\T.BBS and C:\D.TXT into C:\O.TXT.
+class MergeFilesTest : public MergeTest {
+ protected:
+  void SetUp() override {
+    MergeTest::SetUp();
+    JobSettings.BackgroundName = "C:\\T.BBS";
+    JobSettings.InputName = "C:\\D.TXT";
+    JobSettings.OutputName = "C:\\O.TXT";
+  }
+
+  // The output of a run on these files, the job changed by `tweak` for this
+  // run only; `outcome` gets what the run answered.
+  std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak = {},
+                    JobOutcome* outcome = nullptr) {
+    drive_.Write("T.BBS", templ);
+    drive_.Write("D.TXT", data);
+    const JobSettingsRecord saved = JobSettings;
+    if (tweak) tweak(JobSettings);
+    const JobOutcome result = RunJob();
+    if (outcome) *outcome = result;
+    JobSettings = saved;
+    return drive_.Read("O.TXT");
+  }
 };
 
 }  // namespace merge

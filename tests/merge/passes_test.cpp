@@ -18,8 +18,6 @@ namespace {
 
 using namespace std::string_literals;
 
-using Tweak = std::function<void(JobSettingsRecord&)>;
-
 const Tweak kRepeat = [](JobSettingsRecord& j) { j.RepeatTemplate = true; };
 const Tweak kCsv = [](JobSettingsRecord& j) {
   j.RepeatTemplate = true;
@@ -46,27 +44,8 @@ struct Case {
   std::string expected;
 };
 
-class PassesTest : public MergeTest {
+class PassesTest : public MergeFilesTest {
  protected:
-  void SetUp() override {
-    MergeTest::SetUp();
-    JobSettings.BackgroundName = "C:\\T.BBS";
-    JobSettings.InputName = "C:\\D.TXT";
-    JobSettings.OutputName = "C:\\O.TXT";
-  }
-
-  std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak,
-                    JobOutcome* outcome = nullptr) {
-    drive_.Write("T.BBS", templ);
-    drive_.Write("D.TXT", data);
-    const JobSettingsRecord saved = JobSettings;
-    tweak(JobSettings);
-    const JobOutcome result = RunJob();
-    if (outcome) *outcome = result;
-    JobSettings = saved;
-    return drive_.Read("O.TXT");
-  }
-
   template <size_t N>
   void CheckAll(const Case (&cases)[N]) {
     for (const Case& c : cases) {
@@ -180,6 +159,11 @@ TEST_F(PassesTest, Utf8DisplayWidths) {
       {"a long number's last columns", "#####", "\xC3\xA9" "123456789", "56789"},
       {"a long number kept whole", "##########", "\xC3\xA9" "123456789", "\xC3\xA9" "123456789"},
       {"a long number ending in a cluster", "###", "12345678e\xCC\x81", "78e\xCC\x81"},
+      {"a number cut among its letters", "####", "12345\xC3\xA9" "67", "5\xC3\xA9" "67"},
+      // Kept bytes all ASCII: what follows the cut still counts.
+      {"a mark just after the cut joins the last letter", "****", "abcd\xCC\x81" "e", "abcd\xCC\x81"},
+      {"a zero-width control just after the cut is kept", "****", "abcd\xC2\x85" "e", "abcd\xC2\x85"},
+      {"letters after the cut are left out", "****", "abcdef\xC3\xA9", "abcd"},
   };
   for (const Width& c : cases) {
     EXPECT_EQ(Merge("[" + c.field + "]", c.value + "\r\n", kUtf8), "[" + c.expected + "]") << c.name;

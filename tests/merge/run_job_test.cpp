@@ -23,27 +23,8 @@ namespace {
 
 using namespace std::string_literals;
 
-using Tweak = std::function<void(JobSettingsRecord&)>;
-
-class RunJobTest : public MergeTest {
+class RunJobTest : public MergeFilesTest {
  protected:
-  void SetUp() override {
-    MergeTest::SetUp();
-    JobSettings.BackgroundName = "C:\\T.BBS";
-    JobSettings.InputName = "C:\\D.TXT";
-    JobSettings.OutputName = "C:\\O.TXT";
-  }
-
-  std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak = {}) {
-    drive_.Write("T.BBS", templ);
-    drive_.Write("D.TXT", data);
-    const JobSettingsRecord saved = JobSettings;
-    if (tweak) tweak(JobSettings);
-    RunJob();
-    JobSettings = saved;
-    return drive_.Read("O.TXT");
-  }
-
   std::vector<std::string> HostFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(drive_.root())) names.push_back(entry.path().filename());

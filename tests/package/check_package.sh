@@ -72,12 +72,6 @@ dpkg_root -i "$deb"
 
 # F1 in the installed program, whose program directory has no help file and
 # whose drives map only that directory: the shipped help by its host path.
-tmx_program_dir "[OPTIONS]"
-tmx_start help 80 25 "cd '$prog' && '$TAMLET'" 'TAMLET=C:\' DOS_DRIVES="C=$prog"
-tmx_wait help "Create Tamlet File" || tmx_fail "no main menu" help
-tmx_keys help F1
-tmx_wait help "How Tamlet Works" || tmx_fail "F1 did not open the installed help file" help
-tmx_keys help Escape
-tmx_wait_gone help "How Tamlet Works" || tmx_fail "the help window stayed" help
+tmx_installed_help
 tmx_exit_tamlet help
 echo "PASS"

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::kMenu:
     case app::CommandLine::Action::kJobs: break;
   }
-  if (std::string unknown = app::UnknownSetting(line); !unknown.empty()) {
-    app::ReportRefusal(unknown);
+  if (std::string refused = app::RefusedSetting(line); !refused.empty()) {
+    app::ReportRefusal(refused);
     return 2;
   }
   const bool menu = line.action == app::CommandLine::Action::kMenu;

@@ -105,19 +105,19 @@ class Batch {
     options.checkOnly = line_.check;
     merge::StrictReport report;
     options.strict = &report;
-    std::string refusal;
+    merge::JobOutcome ended;
     if (line_.keepGoing) {
       const dos::JobScope scope;
       try {
-        refusal = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
+        ended = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
       } catch (const dos::JobFailed& failure) {
         Skip({name, failure.text, {}}, failure.code);
         return;
       }
     } else {
-      refusal = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
+      ended = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
     }
-    if (!refusal.empty()) Skip({name, refusal, std::move(report.lines)}, 2);
+    if (!ended.completed()) Skip({name, std::move(ended.message), std::move(report.lines)}, 2);
   }
 
   void Log(const std::string& message) { merge::LogActivity(logging_, message, reporter_); }

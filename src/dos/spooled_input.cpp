@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "dos/cp437.h"
 #include "dos/errors.h"
 #include "dos/file.h"
 #include "dos/host_fs.h"
@@ -15,11 +16,15 @@ namespace dos {
 
 namespace {
 
+std::string TemporaryDirectory() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+}
+
 // An unnamed file in the temporary directory: nothing is left behind, even
 // by a run that is killed.
 int OpenUnnamed() {
-  const char* dir = std::getenv("TMPDIR");
-  const std::string base = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+  const std::string base = TemporaryDirectory();
   int fd = open(base.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
   std::string name = JoinHost(base, "tamlet-XXXXXX");
@@ -34,17 +39,23 @@ SpooledInput::~SpooledInput() {
   if (fd_ >= 0) close(fd_);
 }
 
-ErrorCode SpooledInput::Spool(const LocatedFile& console) {
+ErrorCode SpooledInput::Spool(const LocatedFile& console, std::string* failed) {
+  *failed = console.Name();
   File in;
   if (ErrorCode error = in.OpenRead(console)) return error;
+  // A failure of the copy is the temporary directory's, not the input's.
+  const auto temporaryFailed = [failed](int err) {
+    *failed = Utf8TextToCp437(TemporaryDirectory());
+    return err == ENOENT ? kPathNotFound : ErrorFromErrno(err, true);
+  };
   fd_ = OpenUnnamed();
-  if (fd_ < 0) return ErrorFromErrno(errno, true);
+  if (fd_ < 0) return temporaryFailed(errno);
   char buffer[64 * 1024];
   for (;;) {
     size_t got = 0;
     if (ErrorCode error = in.Read(buffer, sizeof buffer, &got)) return error;
     if (got == 0) break;
-    if (int err = WriteAll(fd_, buffer, got)) return ErrorFromErrno(err, true);
+    if (int err = WriteAll(fd_, buffer, got)) return temporaryFailed(err);
   }
   return in.Close();
 }

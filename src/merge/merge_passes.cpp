@@ -66,9 +66,8 @@ void CloseReaders(dos::TextReader* templ, dos::TextReader* data, Reporter& repor
 }
 
 // Ends an output, after the readers when they are given (the order of DOS);
-// the reason the job stops when its close failed (told by the close, logged
-// here).
-std::string Finish(OutputFile* out, const JobSettingsRecord& job, const std::string& name, const JobContext& context,
+// a failure when its close failed (told by the close, logged here).
+JobOutcome Finish(OutputFile* out, const JobSettingsRecord& job, const std::string& name, const JobContext& context,
                    dos::TextReader* templ = nullptr, dos::TextReader* data = nullptr) {
   if (!job.PostFileCode.empty()) {
     out->Write("\r\n");
@@ -76,14 +75,14 @@ std::string Finish(OutputFile* out, const JobSettingsRecord& job, const std::str
   }
   if (templ) CloseReaders(templ, data, context.reporter);
   if (out->Close(context.reporter)) return {};
-  const std::string failure = "The output file " + name + " could not be closed!";
-  context.Log(failure);
+  JobOutcome failure = JobOutcome::Failed("The output file " + name + " could not be closed!");
+  context.Log(failure.message);
   return failure;
 }
 
-std::string Refused(const std::string& message, const JobContext& context) {
+JobOutcome Refused(const std::string& message, const JobContext& context) {
   context.Refuse(message);
-  return message;
+  return JobOutcome::Refused(message);
 }
 
 void Passed(size_t passes, const JobContext& context) {
@@ -117,9 +116,9 @@ NumberedName FindNumberedName(const std::string& outputName) {
   return name;
 }
 
-std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
-                     const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
-                     const OutputCheck& check, const JobContext& context) {
+JobOutcome MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
+                    const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
+                    const OutputCheck& check, const JobContext& context) {
   ValueSource values(data, job);
   const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
                         job.Overflow == NumberOverflow::kStars};
@@ -159,7 +158,7 @@ std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& backg
     Begin(&out, job);
     const size_t fields = passes.Merge(&values, &out, markers);
     Passed(pass, context);
-    if (std::string failure = Finish(&out, job, name, context); !failure.empty()) return failure;
+    if (JobOutcome failure = Finish(&out, job, name, context); !failure.completed()) return failure;
     if (fields == 0) break;
   }
   CloseReaders(templ, data, context.reporter);

@@ -10,6 +10,7 @@
 #include "dos/located_file.h"
 #include "dos/textfile.h"
 #include "merge/configuration.h"
+#include "merge/job_outcome.h"
 #include "merge/job_settings.h"
 #include "merge/reporter.h"
 
@@ -36,11 +37,12 @@ using OutputCheck = std::function<std::string(const std::string& name, const dos
 
 // Writes the job's output (`output` located from OutputName) from the
 // opened readers; `background` is the template, read again for each pass
-// when it is too long to keep, and closes the readers. Answers why the job
-// stopped short (told already), or empty.
-std::string MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
-                     const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
-                     const OutputCheck& check, const JobContext& context);
+// when it is too long to keep, and closes the readers. Answers how the job
+// ended: refused when a numbered output may not be made, failed when an
+// output could not be closed (told already).
+JobOutcome MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
+                    const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
+                    const OutputCheck& check, const JobContext& context);
 
 // One file per record: OutputName whose last component holds a run of '#'.
 struct NumberedName {

@@ -137,9 +137,9 @@ std::string SharedNameText(const dos::LocatedFile& file) {
   return "names two host files: " + hosts[0] + " and " + hosts[1];
 }
 
-std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
-                   const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress,
-                   const RunOptions& options) {
+JobOutcome RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                  const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress,
+                  const RunOptions& options) {
   const ConfigurationRecord run = RunConfiguration(configuration, paths);
   // A check writes no log line; the rules about the log still hold.
   ConfigurationRecord quiet = run;
@@ -153,7 +153,7 @@ std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& conf
                  run.UseActivityLog ? run.LogFileName : std::string(), paths.ConfigFileName};
   if (std::string refusal = CheckLog(job, files); !refusal.empty()) {
     context.reporter.Refuse(refusal);  // not logged: the log is the job's own file
-    return refusal;
+    return JobOutcome::Refused(refusal);
   }
   std::string refusal = CheckFiles(job, files);
   if (refusal.empty() && options.checkOnly) refusal = CheckCreatable(job.OutputName, files.output);
@@ -171,7 +171,7 @@ std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& conf
   }
   if (!refusal.empty()) {
     context.Refuse(refusal);
-    return refusal;
+    return JobOutcome::Refused(refusal);
   }
   if (options.checkOnly) return {};
   const FatalLogScope fatalLog(context);
@@ -182,13 +182,13 @@ std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& conf
   dos::TextReader data;
   OpenForReading(&templ, files.background, job.BackgroundName);
   OpenForReading(&data, files.input, job.InputName);
-  const std::string failure =
+  JobOutcome ended =
       MergeJob(job, files.background, files.output, &templ, &data,
                [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); },
                context);
-  if (!failure.empty()) return failure;
+  if (!ended.completed()) return ended;
   context.Log("Tamlet Process Completed.");
-  return {};
+  return ended;
 }
 
 }  // namespace merge

@@ -5,6 +5,7 @@
 
 #include "dos/located_file.h"
 #include "merge/configuration.h"
+#include "merge/job_outcome.h"
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/reporter.h"
@@ -35,13 +36,13 @@ struct RunOptions {
 // Fills the job's template into its output file. A missing file, a name two
 // host files share, or an output that is the template, the data file, the
 // activity log or the configuration file, is logged and refused (through
-// the reporter) and nothing is opened. Answers that refusal, or the failure
-// when the output could not be closed (told by the close, then logged);
-// empty when the job ran. `progress` may be empty. With StrictData the data
+// the reporter) and nothing is opened. Answers that refusal, the failure
+// when an output could not be closed (told by the close, then logged), or
+// that the job completed. `progress` may be empty. With StrictData the data
 // is checked against the template first, and a job whose data does not fit
 // is refused so. A runtime error that ends the run is logged first.
-[[nodiscard]] std::string RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
-                                 const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {},
-                                 const RunOptions& options = {});
+[[nodiscard]] JobOutcome RunJob(const JobSettingsRecord& job, const ConfigurationRecord& configuration,
+                                const ProgramPaths& paths, Reporter& reporter, const ProgressSink& progress = {},
+                                const RunOptions& options = {});
 
 }  // namespace merge

@@ -332,7 +332,8 @@ namespace {
 // check that reads it first keeps a copy.
 void SpoolReadOnce(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
   if (file->device() != dos::DeviceKind::kConsole && !file->IsSpecialNode()) return;
-  if (dos::ErrorCode error = spool->Spool(*file)) dos::RuntimeError(error, file->Name());
+  std::string failed;
+  if (dos::ErrorCode error = spool->Spool(*file, &failed)) dos::RuntimeError(error, failed);
   *file = spool->Located(name);
 }
 

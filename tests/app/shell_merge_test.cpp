@@ -400,6 +400,13 @@ TEST_F(ShellMergeTest, StrictJobsAreSkippedAloneAndLogged) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "tamlet: -:1: data left after the template's last field");
 
+  // No temporary for it: the directory is named, not the input.
+  const std::string none = drive_.Host("none");
+  result = Run({"-t", "label.txt", "-d", "-", "-o", "-", "--strict"}, drive_.Host("stdin.csv"), {"TMPDIR=" + none});
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tamlet: Runtime error 3: path not found (" + none + ")\n");
+
   // A template from standard input is read twice too: its fields, then the merge.
   drive_.Write("stdin.txt", "[*****|###]");
   result = Run({"-t", "-", "-d", "addresses.csv", "-o", "-", "-s", "UseDelimitedFile=TRUE", "--strict"},

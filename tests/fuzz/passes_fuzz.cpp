@@ -288,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   job.BackgroundName = "C:\\T.TXT";
   job.InputName = "C:\\D.TXT";
   job.OutputName = "C:\\O.TXT";
-  if (!merge::RunJob(job, configuration, paths, reporter).empty()) std::abort();
+  if (!merge::RunJob(job, configuration, paths, reporter).completed()) std::abort();
   if (drive->Read("O.TXT") != Model(job, templ, values)) std::abort();
   return 0;
 }

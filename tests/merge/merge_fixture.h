@@ -4,6 +4,7 @@
 // and the recorder of what it tells.
 #pragma once
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@
 #include "support/temp_drive.h"
 
 namespace merge {
+
+// For a failed expectation: how the job ended and its message.
+inline void PrintTo(const JobOutcome& outcome, std::ostream* out) {
+  static const char* const kEnds[] = {"completed", "refused", "failed"};
+  *out << kEnds[static_cast<int>(outcome.end)] << ": \"" << outcome.message << '"';
+}
 
 class MergeTest : public testing_support::DriveTest {
  protected:
@@ -49,7 +56,7 @@ class MergeTest : public testing_support::DriveTest {
   void NewJob() { merge::NewJob(&JobSettings, Configuration, Paths.ProgramDirectory); }
   void LoadJob() { merge::LoadJob(dos::Locate(JobSettings.JobFileName), &JobSettings, reported_); }
   bool SaveJob() { return merge::SaveJob(JobSettings, reported_); }
-  std::string RunJob() { return merge::RunJob(JobSettings, Configuration, Paths, reported_); }
+  merge::JobOutcome RunJob() { return merge::RunJob(JobSettings, Configuration, Paths, reported_); }
   void LogActivity(const std::string& message) { merge::LogActivity(Configuration, message, reported_); }
   bool AppendLine(const std::string& fileName, const std::string& line) {
     return merge::AppendLine(fileName, line, reported_);
@@ -80,15 +87,15 @@ class MergeFilesTest : public MergeTest {
   }
 
   // The output of a run on these files, the job changed by `tweak` for this
-  // run only; `refusal` gets what the run answered.
+  // run only; `outcome` gets what the run answered.
   std::string Merge(const std::string& templ, const std::string& data, const Tweak& tweak = {},
-                    std::string* refusal = nullptr) {
+                    JobOutcome* outcome = nullptr) {
     drive_.Write("T.BBS", templ);
     drive_.Write("D.TXT", data);
     const JobSettingsRecord saved = JobSettings;
     if (tweak) tweak(JobSettings);
-    const std::string result = RunJob();
-    if (refusal) *refusal = result;
+    const JobOutcome result = RunJob();
+    if (outcome) *outcome = result;
     JobSettings = saved;
     return drive_.Read("O.TXT");
   }

@@ -49,9 +49,9 @@ class PassesTest : public MergeFilesTest {
   template <size_t N>
   void CheckAll(const Case (&cases)[N]) {
     for (const Case& c : cases) {
-      std::string refusal;
-      EXPECT_EQ(Merge(c.templ, c.data, c.tweak, &refusal), c.expected) << c.name;
-      EXPECT_EQ(refusal, "") << c.name;
+      JobOutcome outcome;
+      EXPECT_EQ(Merge(c.templ, c.data, c.tweak, &outcome), c.expected) << c.name;
+      EXPECT_EQ(outcome, JobOutcome{}) << c.name;
     }
   }
 };
@@ -221,7 +221,7 @@ TEST_F(PassesTest, OneFilePerRecord) {
   JobSettings.PreFileCode = "<";
   JobSettings.PostFileCode = ">";
   JobSettings.PassSeparator = "never written: each file is a whole output";
-  EXPECT_EQ(RunJob(), "");
+  EXPECT_EQ(RunJob(), JobOutcome{});
   EXPECT_EQ(drive_.Read("LET01.TXT"), "<Dear Ann  ,\r\n>");
   EXPECT_EQ(drive_.Read("LET02.TXT"), "<Dear Bo   ,\r\n>");
   EXPECT_EQ(drive_.Read("LET03.TXT"), "<Dear Cy   ,\r\n>");
@@ -231,7 +231,7 @@ TEST_F(PassesTest, OneFilePerRecord) {
 
   drive_.Write("D.TXT", "");
   JobSettings.OutputName = "C:\\NONE#.TXT";
-  EXPECT_EQ(RunJob(), "");
+  EXPECT_EQ(RunJob(), JobOutcome{});
   EXPECT_FALSE(drive_.Exists("NONE1.TXT"));
 }
 
@@ -243,7 +243,7 @@ TEST_F(PassesTest, APassTheNameCannotNumberEndsTheJobBeforeItIsWritten) {
   JobSettings.RepeatTemplate = true;
   JobSettings.OutputName = "C:\\N#.TXT";
   const std::string message = "The output file C:\\N#.TXT has no room for the number 10!";
-  EXPECT_EQ(RunJob(), message);
+  EXPECT_EQ(RunJob(), JobOutcome::Refused(message));
   EXPECT_EQ(drive_.Read("N9.TXT"), "9 ");
   EXPECT_FALSE(drive_.Exists("N10.TXT"));
   EXPECT_EQ(drive_.Read("N1.TXT"), "1 ");
@@ -257,7 +257,7 @@ TEST_F(PassesTest, EachFileIsCheckedAsTheOutputIs) {
   JobSettings.InputName = "C:\\F2.TXT";
   JobSettings.OutputName = "C:\\F#.TXT";
   testing_support::ReportRecorder& boxes = Reported();
-  EXPECT_EQ(RunJob(), "The output file C:\\F2.TXT is the same as the input file!");
+  EXPECT_EQ(RunJob(), JobOutcome::Refused("The output file C:\\F2.TXT is the same as the input file!"));
   EXPECT_EQ(boxes.Take(), "refused: The output file C:\\F2.TXT is the same as the input file!\n");
   EXPECT_EQ(drive_.Read("F1.TXT"), "a");
   EXPECT_EQ(drive_.Read("F2.TXT"), "a\nb\nc\n");
@@ -268,8 +268,9 @@ TEST_F(PassesTest, EachFileIsCheckedAsTheOutputIs) {
   drive_.Write("G2.TXT", "two");
   JobSettings.InputName = "C:\\D.TXT";
   JobSettings.OutputName = "C:\\G#.TXT";
-  const std::string shared = RunJob();
-  EXPECT_EQ(shared.rfind("The output file C:\\G2.TXT names two host files: ", 0), 0u) << shared;
+  const JobOutcome shared = RunJob();
+  EXPECT_EQ(shared.end, JobEnd::kRefused);
+  EXPECT_EQ(shared.message.rfind("The output file C:\\G2.TXT names two host files: ", 0), 0u) << shared.message;
   EXPECT_EQ(drive_.Read("g2.txt") + drive_.Read("G2.TXT"), "onetwo");
 }
 

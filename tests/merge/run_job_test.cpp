@@ -143,7 +143,7 @@ TEST_F(RunJobTest, MissingFilesAreLoggedAndRefused) {
   drive_.Write("O.TXT", "untouched");
   drive_.Write("D.TXT", "a");
   testing_support::ReportRecorder& boxes = Reported();
-  EXPECT_EQ(RunJob(), "The background file C:\\T.BBS does not exist!");
+  EXPECT_EQ(RunJob(), JobOutcome::Refused("The background file C:\\T.BBS does not exist!"));
   EXPECT_EQ(boxes.Take(), "refused: The background file C:\\T.BBS does not exist!\n");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The background file C:\\T.BBS does not exist!"}));
   EXPECT_EQ(drive_.Read("O.TXT"), "untouched");
@@ -171,7 +171,7 @@ TEST_F(RunJobTest, OutputThatIsAnInputFileIsNeverTruncated) {
   for (const Case& c : cases) {
     JobSettings.OutputName = c.output;
     testing_support::ReportRecorder& boxes = Reported();
-    EXPECT_EQ(RunJob(), c.message);
+    EXPECT_EQ(RunJob(), JobOutcome::Refused(c.message));
     EXPECT_EQ(boxes.Take(), std::string("refused: ") + c.message + "\n") << c.output;
     EXPECT_EQ(LogMessages().back(), c.message);
   }
@@ -199,19 +199,19 @@ TEST_F(RunJobTest, OutputThatIsTheLogOrTheConfigurationIsRefused) {
   for (const Case& c : cases) {
     drive_.Write("TAMLET.LOG", log);
     JobSettings.OutputName = c.output;
-    EXPECT_EQ(RunJob(), c.message);
+    EXPECT_EQ(RunJob(), JobOutcome::Refused(c.message));
     EXPECT_EQ(LogMessages(), (std::vector<std::string>{"kept", c.message}));
   }
   EXPECT_EQ(drive_.Read("TAMLET.INI"), ini);
   // A log not made yet: the run's first line would make it before the output.
   std::filesystem::remove(drive_.Host("TAMLET.LOG"));
   JobSettings.OutputName = "C:\\tamlet.log";
-  EXPECT_EQ(RunJob(), "The output file C:\\tamlet.log is the same as the activity log!");
+  EXPECT_EQ(RunJob(), JobOutcome::Refused("The output file C:\\tamlet.log is the same as the activity log!"));
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"The output file C:\\tamlet.log is the same as the activity log!"}));
   // With the log off, the file of that name is an output like any other.
   Configuration.UseActivityLog = false;
   JobSettings.OutputName = "C:\\TAMLET.LOG";
-  EXPECT_EQ(RunJob(), "");
+  EXPECT_EQ(RunJob(), JobOutcome{});
   EXPECT_EQ(drive_.Read("TAMLET.LOG"), "template d\r\n");
 }
 
@@ -231,7 +231,7 @@ TEST_F(RunJobTest, ADirectoryTwoHostDirectoriesShareIsSaidWithBoth) {
     tweak(JobSettings);
     const std::string name = JobSettings.InputName == saved.InputName ? "The output file C:\\WORK\\O.TXT"
                                                                        : "The input file C:\\WORK\\D.TXT";
-    const std::string refusal = RunJob();
+    const std::string refusal = RunJob().message;
     EXPECT_TRUE(refusal == name + both || refusal == name + bothOther) << refusal;
     JobSettings = saved;
   }
@@ -397,9 +397,9 @@ TEST_F(RunJobTest, StrictDataRefusalNamesTheFirstProblem) {
   drive_.Write("O.TXT", "old");
   JobSettings.StrictData = true;
   testing_support::ReportRecorder& boxes = Reported();
-  const std::string refusal = RunJob();
-  EXPECT_EQ(refusal, "The input file C:\\D.TXT does not fit the template: 1 problem "
-                     "(C:\\D.TXT:1: field 1 (number, 4 wide): \"12a\" is not a number)");
+  const std::string refusal = "The input file C:\\D.TXT does not fit the template: 1 problem "
+                              "(C:\\D.TXT:1: field 1 (number, 4 wide): \"12a\" is not a number)";
+  EXPECT_EQ(RunJob(), JobOutcome::Refused(refusal));
   EXPECT_EQ(boxes.Take(), "refused: " + refusal + "\n");
   EXPECT_EQ(LogMessages(), std::vector<std::string>{refusal});
   EXPECT_EQ(drive_.Read("O.TXT"), "old");

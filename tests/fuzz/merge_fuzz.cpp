@@ -20,6 +20,7 @@
 #include "merge/run_job.h"
 #include "merge/template_merge.h"
 #include "merge/value_source.h"
+#include "reference_fill.h"
 #include "reference_lines.h"
 #include "reference_splitter.h"
 #include "support/abort_reporter.h"
@@ -31,21 +32,6 @@ testing_support::TempDrive* drive;
 testing_support::AbortReporter reporter;  // a refused job or a failed close would be a fault
 const merge::ProgramPaths paths{"C:\\", "C:\\TAMLET.INI", "C:\\TAMLET.HLP"};
 merge::ConfigurationRecord configuration;
-
-std::string Fill(std::string value, size_t width, bool numeric, char pad) {
-  std::string out;
-  const size_t pairs = std::count(value.begin(), value.end(), '@') / 2;
-  for (size_t k = 0; k < pairs; ++k) {
-    const size_t first = value.find('@');
-    const size_t second = value.find('@', first + 1);
-    out += value.substr(0, second + 1);  // the prefix in full, then the code
-    width -= std::min(width, first);
-    value.erase(0, second + 1);
-  }
-  if (value.size() >= width) return out + (numeric ? value.substr(value.size() - width) : value.substr(0, width));
-  return out + (numeric ? std::string(width - value.size(), ' ') + value
-                        : value + std::string(width - value.size(), pad));
-}
 
 std::string ReferenceMerge(const merge::JobSettingsRecord& job, const std::string& templ,
                            const std::string& data) {
@@ -78,13 +64,13 @@ std::string ReferenceMerge(const merge::JobSettingsRecord& job, const std::strin
         numeric = c == job.NumSubstitute && c != job.AlphaSubstitute;
       }
     } else if (inRun) {
-      out += Fill(nextValue(), width, numeric, job.PadCharacter) + c;
+      out += fuzz_reference::FillBytes(nextValue(), width, numeric, job.PadCharacter) + c;
       inRun = false;
     } else {
       out += c;
     }
   }
-  if (inRun) out += Fill(nextValue(), width, numeric, job.PadCharacter);  // filled like any other
+  if (inRun) out += fuzz_reference::FillBytes(nextValue(), width, numeric, job.PadCharacter);  // filled like any other
   return out;
 }
 

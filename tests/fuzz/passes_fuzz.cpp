@@ -16,6 +16,7 @@
 #include "merge/job_settings.h"
 #include "merge/program_values.h"
 #include "merge/run_job.h"
+#include "reference_fill.h"
 #include "reference_lines.h"
 #include "reference_splitter.h"
 #include "support/abort_reporter.h"
@@ -92,19 +93,6 @@ std::string FillUtf8(std::string value, size_t width, bool numeric, const std::s
   out += kept;
   for (; used < width; ++used) out += pad;
   return out;
-}
-
-std::string FillBytes(std::string value, size_t width, bool numeric, char pad) {
-  std::string out;
-  for (size_t first; (first = value.find('@')) != std::string::npos;) {
-    const size_t second = value.find('@', first + 1);
-    if (second == std::string::npos) break;
-    out += value.substr(0, second + 1);
-    width -= std::min(width, first);
-    value.erase(0, second + 1);
-  }
-  if (value.size() >= width) return out + (numeric ? value.substr(value.size() - width) : value.substr(0, width));
-  return out + (numeric ? std::string(width - value.size(), ' ') + value : value + std::string(width - value.size(), pad));
 }
 
 // The spreadsheet rule over the whole text.
@@ -205,7 +193,7 @@ std::string Model(const merge::JobSettingsRecord& job, const std::string& templ,
     auto fill = [&](size_t width, bool numeric) {
       ++*fields;
       const std::string v = next();
-      out += utf8 ? FillUtf8(v, width, numeric, pad) : FillBytes(v, width, numeric, job.PadCharacter);
+      out += utf8 ? FillUtf8(v, width, numeric, pad) : fuzz_reference::FillBytes(v, width, numeric, job.PadCharacter);
     };
     bool inRun = false, numeric = false;
     size_t width = 0;

@@ -184,6 +184,8 @@ long long StampTick(const struct timespec& mtime) {
   return tick < 1000000 ? 1000000 : tick;
 }
 
+constexpr int kChangesBeforeWatch = 8;
+
 std::unordered_map<std::string, DirectoryIndex>& Indexes() { return Layer().indexes; }
 
 std::string BaseName(const std::string& hostPath) {
@@ -241,6 +243,7 @@ void NoteChange(const std::string& dir, const struct stat* before, Change change
     return;
   }
   change(&it->second);
+  ++it->second.ownChanges;
   SetKey(&it->second, st);
   it->second.own = st.st_mtim;
   // Without a watch nothing proves that no other program changed the
@@ -638,8 +641,12 @@ const DirectoryIndex* IndexOf(const std::string& hostDir, const struct stat* fre
   }
   if (it != Indexes().end() && SameKey(it->second, st) && !it->second.racy) return &it->second;
   DirectoryIndex& index = Indexes()[hostDir];
-  // Watched before it is read, so that no change falls between the two.
-  const int watch = WatchDirectory(hostDir.c_str());
+  // Watched before it is read, so that no change falls between the two;
+  // but only once this process has changed it a few times. A process that
+  // holds a watch pays for it when it ends (the kernel waits out a grace
+  // period: 10-15 ms, six times a trivial job), and a directory changed
+  // once or twice is cheaper read again after each change.
+  const int watch = index.ownChanges >= kChangesBeforeWatch ? WatchDirectory(hostDir.c_str()) : -1;
   if (index.watch >= 0 && index.watch != watch) {
     const int old = index.watch;
     index.watch = -1;

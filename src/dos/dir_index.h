@@ -81,6 +81,7 @@ class DirectoryIndex {
   bool racy = false;       // read within the clock tick of a change made elsewhere: read again before use
   struct timespec own {};  // the modification time of this process's last change
   int watch = -1;          // the watch on the directory, -1 for none
+  int ownChanges = 0;      // this process's changes in it, counted to decide on a watch
 
  private:
   void Clear();

@@ -1,7 +1,8 @@
-// Inside the layer: a watch on each indexed directory, so that a change made
-// elsewhere in the same clock tick as one of this process's own, which
-// leaves the directory's time as this process's change made it, is still
-// seen.
+// Inside the layer: a watch on each indexed directory that this process
+// changes often, so that a change made elsewhere in the same clock tick as
+// one of this process's own, which leaves the directory's time as this
+// process's change made it, is still seen (a directory changed once or twice
+// is read again after each change instead).
 #pragma once
 #include <functional>
 #include <string_view>

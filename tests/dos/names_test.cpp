@@ -226,6 +226,13 @@ TEST_F(DriveTest, MixedCaseHostNamesResolveAndAreReusedOnCreate) {
 TEST_F(DriveTest, TheIndexIsReadAgainWhenItsDirectoryMayHaveChangedUnseen) {
   drive_.Write("old/first.txt", "x");
   const std::string old = drive_.Host("old");
+  // A directory this process changes often is watched: then even a change
+  // that leaves the time as it was is seen.
+  for (int i = 0; i < 8; ++i) {
+    dos::File ours;
+    ASSERT_EQ(ours.Create("C:\\OLD\\OURS" + std::to_string(i) + ".TXT"), dos::kOk);
+    ASSERT_EQ(ours.Close(), dos::kOk);
+  }
   const struct timespec past = {1000000000, 0};
   SetTime(old, past);
   EXPECT_NE(Opens("C:\\OLD\\First.txt"), "");
@@ -443,6 +450,12 @@ TEST_F(DriveTest, AForeignCreateInTheTickOfOurOwnChangeIsNotCreatedTwice) {
     dos::AllowDirectoryWatches(c.watched);
     const std::string dir = "OUT" + std::to_string(++round);
     drive_.Write(dir + "/OUT1.TXT", "x");
+    // A directory is watched once this process has changed it a few times.
+    for (int i = 0; c.watched && i < 8; ++i) {
+      dos::File earlier;
+      ASSERT_EQ(earlier.Create("C:\\" + dir + "\\EARLIER" + std::to_string(i) + ".TXT"), dos::kOk);
+      ASSERT_EQ(earlier.Close(), dos::kOk);
+    }
     SetTime(drive_.Host(dir), {1000000000, 0});  // well past: the read is trusted
     ASSERT_EQ(Opens("C:\\" + dir + "\\OUT1.TXT"), drive_.Host(dir + "/OUT1.TXT"));
     struct stat st;

@@ -71,8 +71,8 @@ inline std::string_view NumberFigure(std::string_view value) {
 }
 
 // The value without its codes, measured in display columns.
-inline void WriteMeasuredBareField(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                                   std::string_view pad, bool stars) {
+[[gnu::noinline]] inline void WriteMeasuredBareField(OutputFile* out, std::string_view value, size_t width,
+                                                     bool numeric, std::string_view pad, bool stars) {
   size_t used = 0;
   if (numeric && stars && DisplayColumns(NumberFigure(value)) > width) {
     out->Repeat('*', width);
@@ -107,8 +107,8 @@ inline bool KeepsAsciiOnly(std::string_view value, size_t width, bool numeric, b
 // a character or a cluster, and a wide character that would stand across
 // the field's end is left out for padding. `pad` is the pad character as
 // UTF-8.
-inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                           std::string_view pad, bool stars = false) {
+[[gnu::always_inline]] inline void WriteFieldUtf8(OutputFile* out, std::string_view value, size_t width,
+                                                  bool numeric, std::string_view pad, bool stars = false) {
   if (dos::Holds(value, '@')) value = WriteCodes(out, value, &width, DisplayColumns);
   if (pad.size() == 1 && KeepsAsciiOnly(value, width, numeric, stars)) {
     WriteBareField(out, value, width, numeric, pad[0], stars);

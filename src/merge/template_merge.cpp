@@ -13,10 +13,11 @@ namespace merge {
 
 namespace {
 
-// The UTF-8 field with the byte path for ASCII values inlined, as the code
-// page 437 path has it (a call per field cost 20% of a dense merge).
-[[gnu::flatten]] void FillMeasured(OutputFile* out, std::string_view value, size_t width, bool numeric,
-                                   std::string_view pad, bool stars) {
+// The UTF-8 field inlined into the merge loop, as the code page 437 path
+// has it; only the measured path for values that are not plain ASCII stays
+// a call (a call per field cost a tenth of a dense merge of ASCII data).
+[[gnu::always_inline]] inline void FillMeasured(OutputFile* out, std::string_view value, size_t width,
+                                                bool numeric, std::string_view pad, bool stars) {
   WriteFieldUtf8(out, value, width, numeric, pad, stars);
 }
 

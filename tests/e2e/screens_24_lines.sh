@@ -33,6 +33,12 @@ wait_both() {  # TEXT: on both screens
   tmx_wait "$pair-25" "$1" || tmx_fail "25 lines: no '$1'"
   tmx_wait "$pair-24" "$1" || tmx_fail "24 lines: no '$1'"
 }
+# gone_both TEXT: off both screens. A key sent after Escape waits for this:
+# sent within the kit's escape delay it would read as Alt and that key.
+gone_both() {
+  tmx_wait_gone "$pair-25" "$1" || tmx_fail "25 lines: '$1' stays"
+  tmx_wait_gone "$pair-24" "$1" || tmx_fail "24 lines: '$1' stays"
+}
 end_pair() {  # EXIT_CODE
   local size code
   for size in 25 24; do
@@ -163,32 +169,32 @@ wait_both " Information "; check "the missing TAMLET.INI"
 keys Enter; wait_both "Create Tamlet File"; check "main menu"
 keys s; wait_both "Configuration Options"; check "Settings submenu"
 keys c; wait_both "Use Activity Log"; check "configuration options"
-keys Escape; wait_both "Exit Tamlet"
+keys Escape; gone_both "Use Activity Log"; wait_both "Exit Tamlet"
 keys s d; wait_both " Tamlet Defaults "; check "defaults"
-keys Escape; tmx_wait_gone "$pair-24" " Tamlet Defaults "
+keys Escape; gone_both " Tamlet Defaults "
 keys c; wait_both " Tamlet File Settings "; check "job settings"
 resized "job settings"
 keys M-a; wait_both " Advanced Options "; check "advanced options"
-keys Escape; tmx_wait_gone "$pair-24" " Advanced Options "
+keys Escape; gone_both " Advanced Options "
 keys F2; wait_both " Data Options "; check "data options"
-keys Escape; tmx_wait_gone "$pair-24" " Data Options "
+keys Escape; gone_both " Data Options "
 keys M-g M-b; wait_both " Browse For Background File "; check "browse"
-keys Escape; tmx_wait_gone "$pair-24" " Browse For Background File "
+keys Escape; gone_both " Browse For Background File "
 keys F1; wait_both "↑"; check "help"
 keys F1; wait_both " Topic Index "; check "help topic index"
-keys Escape; tmx_wait_gone "$pair-24" " Topic Index "
+keys Escape; gone_both " Topic Index "
 keys M-r; wait_both " Error! "; check "an error box"
-keys Enter; tmx_wait_gone "$pair-24" " Error! "
-keys Escape; tmx_wait_gone "$pair-24" " Tamlet File Settings "
+keys Enter; gone_both " Error! "
+keys Escape; gone_both " Tamlet File Settings "
 keys o; wait_both " File Open "; check "file open"
-keys Escape; tmx_wait_gone "$pair-24" " File Open "
+keys Escape; gone_both " File Open "
 keys d; wait_both " File Delete "; check "file delete"
-keys Escape; tmx_wait_gone "$pair-24" " File Delete "
+keys Escape; gone_both " File Delete "
 keys a; wait_both "BBS (555) 013-2299"; check "about"
-keys Enter; tmx_wait_gone "$pair-24" "BBS (555) 013-2299"
+keys Enter; gone_both "BBS (555) 013-2299"
 keys s d; wait_both " Tamlet Defaults "
 keys x Escape; wait_both "Save changes?"; check "save changes question"
-keys n; tmx_wait_gone "$pair-24" " Tamlet Defaults "
+keys n; gone_both " Tamlet Defaults "
 # A job typed in and run twice: the save question, then the overwrite one.
 for run in 1 2; do
   keys c; wait_both " Tamlet File Settings "
@@ -202,11 +208,11 @@ for run in 1 2; do
     wait_both "already exists.  Overwrite?"; check "overwrite question"
     keys y
   fi
-  tmx_wait_gone "$pair-25" " Tamlet File Settings "; tmx_wait_gone "$pair-24" " Tamlet File Settings "
+  gone_both " Tamlet File Settings "
 done
 keys d; wait_both " File Delete "
 keys Tab Enter; wait_both " Delete File? "; check "delete question"
-keys n; tmx_wait_gone "$pair-24" " Delete File? "
+keys n; gone_both " Delete File? "
 keys x; wait_both "Are you sure you want to exit Tamlet?"; check "exit question"
 keys Enter
 end_pair 0

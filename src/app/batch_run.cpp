@@ -21,11 +21,29 @@ namespace app {
 
 namespace {
 
+// What ends one job of -k (--keep-going): the program goes on with the next.
+struct JobFailed {
+  dos::ErrorCode code;
+  std::string text;  // dos::RuntimeErrorText
+};
+
 // Batch mode tells what the menus would, as the same boxes; a refused job
 // shows nothing during the run: the skipped jobs are listed at the end.
 class BatchReporter : public screens::BoxReporter {
  public:
+  // `jobOnly`: a runtime error ends the job that is running (JobFailed),
+  // not the program.
+  explicit BatchReporter(bool jobOnly = false) : jobOnly_(jobOnly) {}
   void Refuse(const std::string&) override {}
+
+ protected:
+  void EndRun(dos::ErrorCode code, const std::string& dosName) override {
+    if (jobOnly_) throw JobFailed{code, dos::RuntimeErrorText(code, dosName)};
+    BoxReporter::EndRun(code, dosName);
+  }
+
+ private:
+  const bool jobOnly_;
 };
 
 // A file named on the command line: "-" is CON, anything else a host path.
@@ -106,16 +124,11 @@ class Batch {
     merge::StrictReport report;
     options.strict = &report;
     merge::JobOutcome ended;
-    if (line_.keepGoing) {
-      const dos::JobScope scope;
-      try {
-        ended = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
-      } catch (const dos::JobFailed& failure) {
-        Skip({name, failure.text, {}}, failure.code);
-        return;
-      }
-    } else {
-      ended = merge::RunJob(job, configuration_, paths_, reporter_, {}, options);
+    try {
+      ended = merge::RunJob(job, configuration_, paths_, line_.keepGoing ? keepGoing_ : reporter_, {}, options);
+    } catch (const JobFailed& failure) {  // -k only
+      Skip({name, failure.text, {}}, failure.code);
+      return;
     }
     if (!ended.completed()) Skip({name, std::move(ended.message), std::move(report.lines)}, 2);
   }
@@ -132,6 +145,7 @@ class Batch {
   const merge::ProgramPaths& paths_;
   merge::ConfigurationRecord logging_;
   BatchReporter reporter_;
+  BatchReporter keepGoing_{true};  // a merge's, under -k
   BatchOutcome outcome_;
 };
 

@@ -57,8 +57,6 @@ const char* ErrorText(int code) {
 
 namespace {
 FatalHook fatalHook = nullptr;
-FatalLog fatalLog = nullptr;
-int jobScopes = 0;
 }  // namespace
 
 void SetFatalHook(FatalHook hook) { fatalHook = hook; }
@@ -69,23 +67,8 @@ std::string RuntimeErrorText(int code, const std::string& dosName) {
   return text;
 }
 
-void SetFatalLog(FatalLog log) { fatalLog = log; }
-
-FatalLogPause::FatalLogPause() : saved_(fatalLog) { fatalLog = nullptr; }
-FatalLogPause::~FatalLogPause() { fatalLog = saved_; }
-
-JobScope::JobScope() { ++jobScopes; }
-JobScope::~JobScope() { --jobScopes; }
-
 void RuntimeError(ErrorCode code, const std::string& dosName) {
   const std::string text = RuntimeErrorText(code, dosName);
-  // Taken while it runs, so that a log which fails in turn cannot loop back here.
-  if (FatalLog log = fatalLog) {
-    fatalLog = nullptr;
-    log(text);
-    fatalLog = log;
-  }
-  if (jobScopes > 0) throw JobFailed{code, text};
   // Taken first, so that a hook which fails in turn cannot loop back here.
   FatalHook hook = fatalHook;
   fatalHook = nullptr;

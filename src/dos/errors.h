@@ -34,43 +34,9 @@ void SetFatalHook(FatalHook hook);
 // "Runtime error N: <what> (<DOS file name>)", the name left out when empty.
 std::string RuntimeErrorText(int code, const std::string& dosName);
 
-// Called with that text before a fatal end, so that the activity log keeps
-// it (nullptr: nothing). Not called again while it runs.
-using FatalLog = void (*)(const std::string& text);
-void SetFatalLog(FatalLog log);
-
-// While one lives, a fatal end is not logged (the failure is the log's own).
-class FatalLogPause {
- public:
-  FatalLogPause();
-  ~FatalLogPause();
-  FatalLogPause(const FatalLogPause&) = delete;
-  FatalLogPause& operator=(const FatalLogPause&) = delete;
-
- private:
-  FatalLog saved_;
-};
-
-// What a fatal end throws inside a JobScope: the job that failed ends, the
-// program goes on.
-struct JobFailed {
-  int code;
-  std::string text;  // RuntimeErrorText
-};
-// While one lives, RuntimeError ends the current job only: after the log
-// has its line it throws JobFailed instead of ending the program.
-class JobScope {
- public:
-  JobScope();
-  ~JobScope();
-  JobScope(const JobScope&) = delete;
-  JobScope& operator=(const JobScope&) = delete;
-};
-
-// Logs the text, restores the screen (through the hook), removes the
-// temporaries of replacements not yet finished, prints "<program>: " and
-// the text on standard error and exits with N; inside a JobScope, throws
-// JobFailed once logged.
+// Restores the screen (through the hook), removes the temporaries of
+// replacements not yet finished, prints "<program>: " and the text on
+// standard error and exits with N.
 [[noreturn]] void RuntimeError(ErrorCode code, const std::string& dosName);
 
 // Standard output's reader has gone (the rest of a pipeline ended early):

@@ -38,13 +38,11 @@ ConfigurationRecord RunConfiguration(const ConfigurationRecord& configuration, c
 bool AppendLine(const std::string& fileName, const std::string& line, Reporter& reporter) {
   // Runs sharing the log append in turns, each line with its CR LF in one
   // write; an end-of-file mark left in the file's last 128 bytes is dropped.
-  // A failure of the log itself is not logged: the lock it holds would wait for ever.
-  const dos::FatalLogPause pause;
   dos::TextWriter file;
-  if (dos::ErrorCode opened = file.OpenAppend(fileName)) dos::RuntimeError(opened, fileName);
+  if (dos::ErrorCode opened = file.OpenAppend(fileName)) reporter.RuntimeError(opened, fileName);
   dos::ErrorCode error = file.Write(line + "\r\n");
   if (error == dos::kOk) error = file.Flush();
-  if (error != dos::kOk) dos::RuntimeError(error, fileName);
+  if (error != dos::kOk) reporter.RuntimeError(error, fileName);
   return ReportClose(file.Close(), reporter);
 }
 

@@ -13,11 +13,6 @@ namespace merge {
 // close is told.
 void LogActivity(const ConfigurationRecord& configuration, const std::string& message, Reporter& reporter);
 
-// True when the activity log is on and is the configuration file (by
-// identity: through links and other spellings). Such a log is kept
-// nowhere: its lines would fill TAMLET.INI.
-bool LogIsConfigurationFile();
-
 // True when the configuration's log is on and is the configuration file
 // itself (by identity: through links and other spellings, or as the same
 // new file). Its lines would fill TAMLET.INI, so such a log is kept nowhere.
@@ -29,7 +24,8 @@ ConfigurationRecord RunConfiguration(const ConfigurationRecord& configuration, c
 // Appends line and CR LF to the file in one write, creating it when missing;
 // an end-of-file mark in its last 128 bytes is cut off first. Several
 // processes may append at once. Answers whether the close succeeded (a
-// failure is told); an open or write failure ends the program.
+// failure is told); an open or write failure ends the run through the
+// reporter.
 [[nodiscard]] bool AppendLine(const std::string& fileName, const std::string& line, Reporter& reporter);
 
 }  // namespace merge

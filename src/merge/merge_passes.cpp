@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "dos/errors.h"
-#include "merge/activity_log.h"
 #include "merge/output_file.h"
 #include "merge/template_merge.h"
 #include "merge/value_source.h"
@@ -19,8 +17,8 @@ constexpr size_t kHeldTemplate = 1024 * 1024;
 // The template for pass after pass.
 class PassTemplate {
  public:
-  PassTemplate(dos::TextReader* templ, const dos::LocatedFile& file, const std::string& name)
-      : templ_(templ), file_(file), name_(name) {
+  PassTemplate(dos::TextReader* templ, const dos::LocatedFile& file, const std::string& name, Reporter& reporter)
+      : templ_(templ), file_(file), name_(name), reporter_(reporter) {
     for (std::string_view chunk = templ->Peek(); !chunk.empty(); chunk = templ->Peek()) {
       if (text_.size() + chunk.size() > kHeldTemplate) {
         held_ = false;
@@ -31,25 +29,26 @@ class PassTemplate {
       text_.append(chunk);
       templ->Consume(chunk.size());
     }
-    if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
+    if (dos::ErrorCode error = templ->Error()) reporter_.RuntimeError(error, templ->Name());
   }
 
   size_t Merge(ValueSource* values, OutputFile* out, const Markers& markers) {
     if (held_) return MergeText(text_, values, out, markers);
     if (used_) Reopen();
     used_ = true;
-    return MergeTemplate(templ_, values, out, markers);
+    return MergeTemplate(templ_, values, out, markers, reporter_);
   }
 
  private:
   void Reopen() {
     (void)templ_->Close();  // a reader's close loses nothing
-    if (dos::ErrorCode error = templ_->Open(file_)) dos::RuntimeError(error, name_);
+    if (dos::ErrorCode error = templ_->Open(file_)) reporter_.RuntimeError(error, name_);
   }
 
   dos::TextReader* templ_;
   const dos::LocatedFile& file_;
   const std::string& name_;
+  Reporter& reporter_;
   std::string text_;
   bool held_ = true;
   bool used_ = false;
@@ -74,7 +73,7 @@ JobOutcome Finish(OutputFile* out, const JobSettingsRecord& job, const std::stri
     out->Write(job.PostFileCode);
   }
   if (templ) CloseReaders(templ, data, context.reporter);
-  if (out->Close(context.reporter)) return {};
+  if (out->Close()) return {};
   JobOutcome failure = JobOutcome::Failed("The output file " + name + " could not be closed!");
   context.Log(failure.message);
   return failure;
@@ -91,7 +90,7 @@ void Passed(size_t passes, const JobContext& context) {
 
 }  // namespace
 
-void JobContext::Log(const std::string& message) const { LogActivity(configuration, message, reporter); }
+void JobContext::Log(const std::string& message) const { reporter.Log(message); }
 
 void JobContext::Refuse(const std::string& message) const {
   Log(message);
@@ -119,19 +118,19 @@ NumberedName FindNumberedName(const std::string& outputName) {
 JobOutcome MergeJob(const JobSettingsRecord& job, const dos::LocatedFile& background,
                     const dos::LocatedFile& output, dos::TextReader* templ, dos::TextReader* data,
                     const OutputCheck& check, const JobContext& context) {
-  ValueSource values(data, job);
+  ValueSource values(data, job, context.reporter);
   const Markers markers{job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter,
                         job.Overflow == NumberOverflow::kStars};
   const OutputFile::Log log = [&context](const std::string& message) { context.Log(message); };
-  OutputFile out;
+  OutputFile out(context.reporter);
   if (!job.RepeatTemplate) {
     out.Create(output, job.OutputName, log);
     Begin(&out, job);
-    MergeTemplate(templ, &values, &out, markers);
+    MergeTemplate(templ, &values, &out, markers, context.reporter);
     Passed(1, context);
     return Finish(&out, job, job.OutputName, context, templ, data);
   }
-  PassTemplate passes(templ, background, job.BackgroundName);
+  PassTemplate passes(templ, background, job.BackgroundName, context.reporter);
   const NumberedName numbered = FindNumberedName(job.OutputName);
   if (numbered.digits == 0) {
     out.Create(output, job.OutputName, log);

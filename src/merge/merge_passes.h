@@ -9,8 +9,8 @@
 
 #include "dos/located_file.h"
 #include "dos/textfile.h"
-#include "merge/configuration.h"
 #include "merge/job_outcome.h"
+#include "merge/job_reporter.h"
 #include "merge/job_settings.h"
 #include "merge/reporter.h"
 
@@ -19,11 +19,10 @@ namespace merge {
 // Told the number of template passes a running job has finished; may be empty.
 using ProgressSink = std::function<void(size_t passes)>;
 
-// What a running job logs and tells through: the configuration's activity
-// log, the reporter, and the progress sink.
+// What a running job logs and tells through: its reporter, which keeps the
+// activity log, and the progress sink.
 struct JobContext {
-  const ConfigurationRecord& configuration;
-  Reporter& reporter;
+  JobReporter& reporter;
   const ProgressSink& progress;
 
   void Log(const std::string& message) const;

@@ -7,7 +7,8 @@
 
 namespace merge {
 
-OutputFile::OutputFile(size_t bufferSize) : capacity_(std::max<size_t>(bufferSize, 1)) {}
+OutputFile::OutputFile(Reporter& reporter, size_t bufferSize)
+    : reporter_(reporter), capacity_(std::max<size_t>(bufferSize, 1)) {}
 
 void OutputFile::Create(const dos::LocatedFile& file, const std::string& name, Log log) {
   name_ = name;
@@ -16,7 +17,7 @@ void OutputFile::Create(const dos::LocatedFile& file, const std::string& name, L
   // that fails keeps the old one. Not synced first: the inputs make it again.
   if (dos::ErrorCode error = file_.CreateReplacement(file, false); error != dos::kOk) {
     if (log_) log_("The output file " + name_ + " could not be created (" + dos::ErrorText(error) + ")!");
-    dos::RuntimeError(error, name_);  // file_ still holds the name of the file before, if any
+    reporter_.RuntimeError(error, name_);  // file_ still holds the name of the file before, if any
   }
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);  // untouched until used
   next_ = buffer_.get();
@@ -58,15 +59,15 @@ void OutputFile::RepeatSlowly(char c, size_t count) {
   }
 }
 
-bool OutputFile::Close(Reporter& reporter) {
+bool OutputFile::Close() {
   Flush();
-  return ReportClose(file_.Close(), reporter);
+  return ReportClose(file_.Close(), reporter_);
 }
 
 void OutputFile::Check(dos::ErrorCode error) const {
   if (error == dos::kOk) return;
   if (log_) log_("The output file " + name_ + " could not be written (" + dos::ErrorText(error) + ")!");
-  dos::RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
+  reporter_.RuntimeError(error, file_.Name().empty() ? name_ : file_.Name());
 }
 
 }  // namespace merge

@@ -1,6 +1,6 @@
 // The merge output: a fixed buffer filled inline, written out when full, to
 // a replacement that takes the output's name when it is closed. A failure
-// is logged and ends the program; the old output stays as it was.
+// is logged and ends the run; the old output stays as it was.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -24,10 +24,11 @@ class OutputFile {
   // marker scan anyway, and writing them from the buffer is the cheaper copy.
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  explicit OutputFile(size_t bufferSize = kBufferSize);
+  // A failure ends the run through the reporter.
+  explicit OutputFile(Reporter& reporter, size_t bufferSize = kBufferSize);
   // Creates the replacement of the located file (a device or FIFO is
   // written in place); `name` is the name a failure is reported under.
-  // A failure is logged through `log` (which may be empty) before it ends the program.
+  // A failure is logged through `log` (which may be empty) before it ends the run.
   using Log = std::function<void(const std::string& message)>;
   void Create(const dos::LocatedFile& file, const std::string& name, Log log = {});
 
@@ -58,8 +59,8 @@ class OutputFile {
     }
   }
 
-  // Flushes (a failure ends the program) and closes, telling a close failure.
-  [[nodiscard]] bool Close(Reporter& reporter);
+  // Flushes (a failure ends the run) and closes, telling a close failure.
+  [[nodiscard]] bool Close();
 
  private:
   static constexpr size_t kShort = 16;
@@ -96,6 +97,7 @@ class OutputFile {
   void Flush();
   void Check(dos::ErrorCode error) const;
 
+  Reporter& reporter_;
   const size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   char* next_ = nullptr;   // the buffer's first free byte

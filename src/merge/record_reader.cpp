@@ -1,6 +1,5 @@
 #include "merge/record_reader.h"
 
-#include "dos/errors.h"
 #include "merge/display_width.h"
 
 namespace merge {
@@ -20,10 +19,12 @@ bool TakeByteOrderMark(dos::TextReader* data) {
   return true;
 }
 
-void FailDataRead(const dos::TextReader& data, dos::ErrorCode error) { dos::RuntimeError(error, data.Name()); }
+void FailDataRead(const dos::TextReader& data, dos::ErrorCode error, Reporter& reporter) {
+  reporter.RuntimeError(error, data.Name());
+}
 
-RecordReader::RecordReader(dos::TextReader* data, const RecordRules& rules)
-    : data_(data), rules_(rules), maxValue_(rules.utf8 ? kUtf8MaxValue : kDosMaxValue) {
+RecordReader::RecordReader(dos::TextReader* data, const RecordRules& rules, Reporter& reporter)
+    : data_(data), rules_(rules), reporter_(reporter), maxValue_(rules.utf8 ? kUtf8MaxValue : kDosMaxValue) {
   spec_.TextDelimiter = rules.textDelimiter;
   spec_.FieldDelimiter = rules.fieldDelimiter;
   spec_.Trim = false;
@@ -34,11 +35,11 @@ bool RecordReader::NextRecord() {
   if (rules_.quotes == QuoteStyle::kDos) {
     do {
       if (data_->Eof()) {
-        if (dos::ErrorCode error = data_->Error()) dos::RuntimeError(error, data_->Name());
+        if (dos::ErrorCode error = data_->Error()) reporter_.RuntimeError(error, data_->Name());
         inRecord_ = false;
         return false;
       }
-      line_ = ReadDataLine(data_, rules_.utf8);
+      line_ = ReadDataLine(data_, rules_.utf8, [this](dos::ErrorCode error) { FailDataRead(*data_, error, reporter_); });
     } while (line_.empty());
     at_ = 0;
     inRecord_ = true;
@@ -121,7 +122,7 @@ int RecordReader::PeekByte() {
     chunk_ = data_->Peek();
     chunkAt_ = 0;
     if (chunk_.empty()) {
-      if (dos::ErrorCode error = data_->Error()) dos::RuntimeError(error, data_->Name());
+      if (dos::ErrorCode error = data_->Error()) reporter_.RuntimeError(error, data_->Name());
       return -1;
     }
   }

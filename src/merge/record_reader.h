@@ -12,6 +12,7 @@
 #include "dos/textfile.h"
 #include "merge/display_width.h"
 #include "merge/job_settings.h"
+#include "merge/reporter.h"
 #include "merge/splitter.h"
 
 namespace merge {
@@ -38,15 +39,20 @@ struct RecordRules {
   bool utf8 = false;  // values cut to kUtf8MaxValue at a character boundary
 };
 
-[[noreturn]] void FailDataRead(const dos::TextReader& data, dos::ErrorCode error);
+// A data read that failed ends the run through the reporter. Out of line and
+// cold, so that the merge's inline reads stay small.
+[[noreturn, gnu::cold]] void FailDataRead(const dos::TextReader& data, dos::ErrorCode error, Reporter& reporter);
 // To kUtf8MaxValue, at a character.
 inline std::string_view CutUtf8Line(std::string_view line) { return CutAtCharacter(line, kUtf8MaxValue); }
-// Reads one line of data, cut as the encoding wants; a read failure ends the
-// program. Inline: it is the merge's path for every value, and a call each
-// cost a sixth of a dense template's instructions.
-inline std::string_view ReadDataLine(dos::TextReader* data, bool utf8) {
+// Reads one line of data, cut as the encoding wants; a read failure is
+// given to `fail`, which must not return. Inline: it is the merge's path for
+// every value, and a call each cost a sixth of a dense template's
+// instructions. `fail` is the caller's own cold member: handing the reporter
+// in instead cost four instructions a value, loaded before every read.
+template <class Fail>
+inline std::string_view ReadDataLine(dos::TextReader* data, bool utf8, Fail&& fail) {
   std::string_view line;
-  if (dos::ErrorCode error = data->ReadLine(&line); error != dos::kOk) FailDataRead(*data, error);
+  if (dos::ErrorCode error = data->ReadLine(&line); error != dos::kOk) [[unlikely]] fail(error);
   return utf8 ? CutUtf8Line(line) : line;
 }
 // Makes the reader keep as much of a line as ReadDataLine needs.
@@ -54,8 +60,9 @@ void SetDataLineLimit(dos::TextReader* data, bool utf8);
 
 class RecordReader {
  public:
-  // The reader must be positioned where the records start.
-  RecordReader(dos::TextReader* data, const RecordRules& rules);
+  // The reader must be positioned where the records start; a read failure
+  // ends the run through the reporter.
+  RecordReader(dos::TextReader* data, const RecordRules& rules, Reporter& reporter);
 
   // Passes over what is left of the current record and over lines holding
   // nothing; false when no record is left.
@@ -81,6 +88,7 @@ class RecordReader {
 
   dos::TextReader* data_;
   RecordRules rules_;
+  Reporter& reporter_;
   DelimiterSpec spec_;
   size_t maxValue_;
   bool inRecord_ = false;

@@ -4,7 +4,7 @@
 
 namespace merge {
 
-bool ReportClose(int error, Reporter& reporter) {
+bool ReportClose(dos::ErrorCode error, Reporter& reporter) {
   if (error == dos::kOk) return true;
   reporter.Tell(" Error! ", "Attempt to close file failed!");
   return false;

@@ -107,26 +107,9 @@ std::string CheckCreatable(const std::string& name, const dos::LocatedFile& outp
   return {};
 }
 
-// While a job runs, a runtime error that ends it is also a line of the log.
-class FatalLogScope {
- public:
-  explicit FatalLogScope(const JobContext& context) {
-    current = &context;
-    dos::SetFatalLog([](const std::string& text) { current->Log(text); });
-  }
-  ~FatalLogScope() {
-    dos::SetFatalLog(nullptr);
-    current = nullptr;
-  }
-  FatalLogScope(const FatalLogScope&) = delete;
-  FatalLogScope& operator=(const FatalLogScope&) = delete;
-
- private:
-  static inline const JobContext* current = nullptr;
-};
-
-void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name) {
-  if (dos::ErrorCode error = reader->Open(file)) dos::RuntimeError(error, name);
+void OpenForReading(dos::TextReader* reader, const dos::LocatedFile& file, const std::string& name,
+                    Reporter& reporter) {
+  if (dos::ErrorCode error = reader->Open(file)) reporter.RuntimeError(error, name);
 }
 
 }  // namespace
@@ -144,7 +127,9 @@ JobOutcome RunJob(const JobSettingsRecord& job, const ConfigurationRecord& confi
   // A check writes no log line; the rules about the log still hold.
   ConfigurationRecord quiet = run;
   quiet.UseActivityLog = false;
-  const JobContext context{options.checkOnly ? quiet : run, reporter, progress};
+  // Once the job has started, a runtime error that ends it is a line of its log too.
+  JobReporter logged(options.checkOnly ? quiet : run, reporter);
+  const JobContext context{logged, progress};
   const auto located = [](const std::optional<dos::LocatedFile>& given, const std::string& name) {
     return given ? *given : dos::Locate(name);
   };
@@ -159,7 +144,7 @@ JobOutcome RunJob(const JobSettingsRecord& job, const ConfigurationRecord& confi
   if (refusal.empty() && options.checkOnly) refusal = CheckCreatable(job.OutputName, files.output);
   Spools spools;  // standard input or another pipe kept for a second read; lives as long as the run
   if (refusal.empty() && job.StrictData) {
-    StrictReport report = CheckJobData(job, &files.background, &files.input, &spools);
+    StrictReport report = CheckJobData(job, &files.background, &files.input, &spools, reporter);
     if (!report.ok()) {
       refusal = "The input file " + job.InputName + " does not fit the template: " + Counted(report.problems, "problem");
       if (options.strict != nullptr) {
@@ -174,14 +159,13 @@ JobOutcome RunJob(const JobSettingsRecord& job, const ConfigurationRecord& confi
     return JobOutcome::Refused(refusal);
   }
   if (options.checkOnly) return {};
-  const FatalLogScope fatalLog(context);
   context.Log("Tamlet Process Started.");
   // Template chunks as big as the output buffer: a chunk without markers is
   // written straight from the template's buffer.
   dos::TextReader templ(OutputFile::kBufferSize);
   dos::TextReader data;
-  OpenForReading(&templ, files.background, job.BackgroundName);
-  OpenForReading(&data, files.input, job.InputName);
+  OpenForReading(&templ, files.background, job.BackgroundName, logged);
+  OpenForReading(&data, files.input, job.InputName, logged);
   JobOutcome ended =
       MergeJob(job, files.background, files.output, &templ, &data,
                [&files](const std::string& name, const dos::LocatedFile& file) { return CheckOutput(name, file, files); },

@@ -174,15 +174,15 @@ void ReadSettings(const dos::LocatedFile& located, const std::string& fileName,
   for (int tries = 0; error == dos::kFileNotFound && located.Exists() && tries < kReopenTries; ++tries) {
     error = file.Open(dos::Locate(fileName));
   }
-  if (error != dos::kOk) dos::RuntimeError(error, fileName);
+  if (error != dos::kOk) reporter.RuntimeError(error, fileName);
   std::string line;
   for (bool first = true; !file.Eof(); first = false) {
-    if (dos::ErrorCode error = file.ReadLine(&line)) dos::RuntimeError(error, file.Name());
+    if (dos::ErrorCode error = file.ReadLine(&line)) reporter.RuntimeError(error, file.Name());
     // An editor that saves UTF-8 may put a byte-order mark before the first key.
     if (first && line.starts_with(dos::kUtf8ByteOrderMark)) line.erase(0, dos::kUtf8ByteOrderMark.size());
     ApplySettingLine(line, fields);
   }
-  if (dos::ErrorCode error = file.Error()) dos::RuntimeError(error, file.Name());  // a failed read ends it too
+  if (dos::ErrorCode error = file.Error()) reporter.RuntimeError(error, file.Name());  // a failed read ends it too
   (void)ReportClose(file.Close(), reporter);  // a reader's failed close loses nothing; the user was told
 }
 
@@ -232,7 +232,7 @@ bool WriteSettings(const std::string& fileName, std::span<const std::string_view
   if (error == dos::kOk) return true;
   // Once opened, whatever failed (a write, the sync, the close, the rename,
   // for any reason) is a write that failed: one end, and one exit code.
-  if (opened) dos::RuntimeError(dos::kDiskWriteError, fileName);
+  if (opened) reporter.RuntimeError(dos::kDiskWriteError, fileName);
   reporter.Tell(" Error! ", "The file " + fileName + " could not be opened.");
   return false;
 }

@@ -93,7 +93,7 @@ void ApplySettingLine(std::string_view line, std::span<const SettingField> field
 // Reads every line of an existing file (located as `file`, named `fileName`
 // when it cannot be opened) into the fields, the last occurrence of a key
 // winning; a UTF-8 byte-order mark that begins the file is passed over. An
-// input/output failure ends the program; a failed close is told.
+// input/output failure ends the run through the reporter; a failed close is told.
 void ReadSettings(const dos::LocatedFile& file, const std::string& fileName, std::span<const SettingField> fields,
                   Reporter& reporter);
 
@@ -108,7 +108,7 @@ bool ReadWholeFile(const std::string& fileName, size_t limit, std::string* text)
 // Replaces the file with the formatted text unless it holds exactly that
 // text already, keeping the old one whole on failure: a file that cannot be
 // created is told as " Error! " "The file ... could not be opened." and
-// answers false; any failure once it was opened ends the program (Runtime
+// answers false; any failure once it was opened ends the run (Runtime
 // error 101).
 [[nodiscard]] bool WriteSettings(const std::string& fileName, std::span<const std::string_view> header,
                                  std::span<const SettingField> fields, Reporter& reporter);

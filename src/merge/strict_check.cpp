@@ -250,10 +250,10 @@ bool IsNumberText(std::string_view value) {
   return digits;
 }
 
-std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name,
-                                          char alpha, char numeric) {
+std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name, char alpha,
+                                          char numeric, Reporter& reporter) {
   dos::TextReader reader;
-  if (dos::ErrorCode error = reader.Open(templ)) dos::RuntimeError(error, name);
+  if (dos::ErrorCode error = reader.Open(templ)) reporter.RuntimeError(error, name);
   std::vector<TemplateField> fields;
   bool inRun = false;
   for (std::string_view chunk = reader.Peek(); !chunk.empty(); chunk = reader.Peek()) {
@@ -273,16 +273,16 @@ std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const s
     }
     reader.Consume(chunk.size());
   }
-  if (dos::ErrorCode error = reader.Error()) dos::RuntimeError(error, reader.Name());
+  if (dos::ErrorCode error = reader.Error()) reporter.RuntimeError(error, reader.Name());
   (void)reader.Close();  // a reader's failed close loses nothing
   return fields;
 }
 
 StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateField>& fields,
-                       const dos::LocatedFile& data, const std::string& dataName) {
+                       const dos::LocatedFile& data, const std::string& dataName, Reporter& reporter) {
   Problems problems(dataName);
   dos::TextReader reader;
-  if (dos::ErrorCode error = reader.Open(data)) dos::RuntimeError(error, dataName);
+  if (dos::ErrorCode error = reader.Open(data)) reporter.RuntimeError(error, dataName);
   // As the merge reads it: a byte-order mark makes the data UTF-8.
   const bool mark = TakeByteOrderMark(&reader);
   DataRules rules;
@@ -297,7 +297,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
   DataWalk walk(rules, fields, &problems);
   size_t lines = 0;
   if (rules.delimited && rules.standardQuotes) {
-    RecordReader records(&reader, RecordRules{job.Quotes, job.TextDelimiter, job.FieldDelimiter, rules.utf8});
+    RecordReader records(&reader, RecordRules{job.Quotes, job.TextDelimiter, job.FieldDelimiter, rules.utf8}, reporter);
     if (job.SkipHeader) (void)records.NextRecord();
     walk.Records(&records);
     lines = records.Line();
@@ -307,7 +307,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
     std::string_view line;
     bool header = job.SkipHeader;
     while (!reader.Eof()) {
-      if (dos::ErrorCode error = reader.ReadLine(&line)) dos::RuntimeError(error, reader.Name());
+      if (dos::ErrorCode error = reader.ReadLine(&line)) reporter.RuntimeError(error, reader.Name());
       ++lines;
       // The header is the first line, or the first record (a line holding something).
       if (header && (!rules.delimited || !line.empty())) {
@@ -320,7 +320,7 @@ StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateF
     }
     ++lines;
   }
-  if (dos::ErrorCode error = reader.Error()) dos::RuntimeError(error, reader.Name());
+  if (dos::ErrorCode error = reader.Error()) reporter.RuntimeError(error, reader.Name());
   (void)reader.Close();
   walk.End(lines);
   return problems.Take();
@@ -330,22 +330,22 @@ namespace {
 
 // A pipe can be read once (standard input, a FIFO, the shell's <(...)): a
 // check that reads it first keeps a copy.
-void SpoolReadOnce(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool) {
+void SpoolReadOnce(dos::LocatedFile* file, const std::string& name, dos::SpooledInput* spool, Reporter& reporter) {
   if (file->device() != dos::DeviceKind::kConsole && !file->IsSpecialNode()) return;
   std::string failed;
-  if (dos::ErrorCode error = spool->Spool(*file, &failed)) dos::RuntimeError(error, failed);
+  if (dos::ErrorCode error = spool->Spool(*file, &failed)) reporter.RuntimeError(error, failed);
   *file = spool->Located(name);
 }
 
 }  // namespace
 
 StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
-                          Spools* spools) {
-  SpoolReadOnce(background, job.BackgroundName, &spools->background);
-  SpoolReadOnce(input, job.InputName, &spools->input);
+                          Spools* spools, Reporter& reporter) {
+  SpoolReadOnce(background, job.BackgroundName, &spools->background, reporter);
+  SpoolReadOnce(input, job.InputName, &spools->input, reporter);
   const std::vector<TemplateField> fields =
-      TemplateFields(*background, job.BackgroundName, job.AlphaSubstitute, job.NumSubstitute);
-  return CheckData(job, fields, *input, job.InputName);
+      TemplateFields(*background, job.BackgroundName, job.AlphaSubstitute, job.NumSubstitute, reporter);
+  return CheckData(job, fields, *input, job.InputName, reporter);
 }
 
 }  // namespace merge

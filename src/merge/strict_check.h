@@ -9,6 +9,7 @@
 #include "dos/located_file.h"
 #include "dos/spooled_input.h"
 #include "merge/job_settings.h"
+#include "merge/reporter.h"
 
 namespace merge {
 
@@ -27,9 +28,10 @@ struct TemplateField {
   bool numeric;
 };
 
-// Reads the template's fields in order. A read failure ends the program.
-std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name,
-                                          char alpha, char numeric);
+// Reads the template's fields in order. A read failure ends the run
+// through the reporter (as in the two below).
+std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const std::string& name, char alpha,
+                                          char numeric, Reporter& reporter);
 
 // Reads the data once, by the rules the merge reads it with (plain lines or
 // delimited records, passes, a header, a byte-order mark, UTF-8, the
@@ -38,21 +40,20 @@ std::vector<TemplateField> TemplateFields(const dos::LocatedFile& templ, const s
 // with RepeatTemplate), quotes never closed, lines longer than a data line
 // holds, bytes that are no UTF-8 in UTF-8 data, numeric fields given text
 // that is no number or a number wider than the field. `dataName` is the name
-// the report gives the data (as the job or the command line names it). A
-// read failure ends the program.
+// the report gives the data (as the job or the command line names it).
 StrictReport CheckData(const JobSettingsRecord& job, const std::vector<TemplateField>& fields,
-                       const dos::LocatedFile& data, const std::string& dataName);
+                       const dos::LocatedFile& data, const std::string& dataName, Reporter& reporter);
 
 // The whole strict check of a job whose files have passed their checks:
 // the template's fields, then the data against them. A template or data
 // read from standard input or another pipe is first kept in `spools` (which must outlive
 // the run), and *background or *input then names the copy, for the merge to
-// read. A read failure ends the program.
+// read.
 struct Spools {
   dos::SpooledInput background, input;
 };
 StrictReport CheckJobData(const JobSettingsRecord& job, dos::LocatedFile* background, dos::LocatedFile* input,
-                          Spools* spools);
+                          Spools* spools, Reporter& reporter);
 
 // "3 problems", "1 problem".
 std::string Counted(size_t n, const std::string& what);

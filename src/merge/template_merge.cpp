@@ -5,7 +5,6 @@
 
 #include "dos/byte_scan.h"
 #include "dos/cp437.h"
-#include "dos/errors.h"
 #include "merge/field_writer.h"
 #include "merge/utf8_marker_merge.h"
 
@@ -92,13 +91,14 @@ class Merge {
 };
 
 template <class M>
-size_t MergeChunks(dos::TextReader* templ, ValueSource* values, OutputFile* out, const Markers& markers) {
+size_t MergeChunks(dos::TextReader* templ, ValueSource* values, OutputFile* out, const Markers& markers,
+                   Reporter& reporter) {
   M merge(values, out, markers);
   for (std::string_view chunk = templ->Peek(); !chunk.empty(); chunk = templ->Peek()) {
     merge.Chunk(chunk);
     templ->Consume(chunk.size());
   }
-  if (dos::ErrorCode error = templ->Error()) dos::RuntimeError(error, templ->Name());
+  if (dos::ErrorCode error = templ->Error()) reporter.RuntimeError(error, templ->Name());
   merge.End();
   return merge.Fields();
 }
@@ -113,11 +113,11 @@ size_t MergeWhole(std::string_view templ, ValueSource* values, OutputFile* out, 
 
 }  // namespace
 
-size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
-                     const Markers& markers) {
-  if (!values->Utf8()) return MergeChunks<Merge<false>>(templ, values, out, markers);
-  return NeedsMarkerSequences(markers) ? MergeChunks<Utf8MarkerMerge>(templ, values, out, markers)
-                                       : MergeChunks<Merge<true>>(templ, values, out, markers);
+size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out, const Markers& markers,
+                     Reporter& reporter) {
+  if (!values->Utf8()) return MergeChunks<Merge<false>>(templ, values, out, markers, reporter);
+  return NeedsMarkerSequences(markers) ? MergeChunks<Utf8MarkerMerge>(templ, values, out, markers, reporter)
+                                       : MergeChunks<Merge<true>>(templ, values, out, markers, reporter);
 }
 
 size_t MergeText(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "dos/textfile.h"
 #include "merge/output_file.h"
+#include "merge/reporter.h"
 #include "merge/value_source.h"
 
 namespace merge {
@@ -16,10 +17,10 @@ struct Markers {
 
 // Copies up to the end of the template or its first Ctrl-Z. A run that the
 // template ends with is filled like any other. A read failure ends the
-// program. UTF-8 values (values->Utf8()) are measured in display columns
+// run through the reporter. UTF-8 values (values->Utf8()) are measured in display columns
 // and padded with the pad character in UTF-8. Answers the number of fields.
-size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out,
-                     const Markers& markers);
+size_t MergeTemplate(dos::TextReader* templ, ValueSource* values, OutputFile* out, const Markers& markers,
+                     Reporter& reporter);
 // The same for a template held in memory.
 size_t MergeText(std::string_view templ, ValueSource* values, OutputFile* out, const Markers& markers);
 

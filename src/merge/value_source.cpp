@@ -1,20 +1,19 @@
 #include "merge/value_source.h"
 
-#include "dos/errors.h"
-
 namespace merge {
 
-ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job)
+ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job, Reporter& reporter)
     : data_(data),
       utf8_(TakeByteOrderMark(data) || job.Encoding == DataEncoding::kUtf8),
-      passes_(job.RepeatTemplate) {
+      passes_(job.RepeatTemplate),
+      reporter_(reporter) {
   spec_.TextDelimiter = job.TextDelimiter;
   spec_.FieldDelimiter = job.FieldDelimiter;
   spec_.Trim = false;  // the job has no setting for it; values keep their blanks
   const bool asOnDos = ReadsDosRecords(job, utf8_);
   kind_ = !job.UseDelimitedFile ? Kind::kLines : asOnDos ? Kind::kDosRecords : Kind::kRecords;
   SetDataLineLimit(data, utf8_);
-  if (kind_ == Kind::kRecords) records_.emplace(data, RecordRules{job.Quotes, job.TextDelimiter, job.FieldDelimiter, utf8_});
+  if (kind_ == Kind::kRecords) records_.emplace(data, RecordRules{job.Quotes, job.TextDelimiter, job.FieldDelimiter, utf8_}, reporter);
   if (job.SkipHeader) {
     if (records_) {
       (void)records_->NextRecord();  // none at all: nothing to skip
@@ -23,6 +22,8 @@ ValueSource::ValueSource(dos::TextReader* data, const JobSettingsRecord& job)
     }
   }
 }
+
+void ValueSource::FailRead(dos::ErrorCode error) const { FailDataRead(*data_, error, reporter_); }
 
 bool ValueSource::StartPass() {
   if (records_) return records_->NextRecord();

@@ -9,6 +9,7 @@
 #include "dos/textfile.h"
 #include "merge/job_settings.h"
 #include "merge/record_reader.h"
+#include "merge/reporter.h"
 #include "merge/splitter.h"
 
 namespace merge {
@@ -16,11 +17,12 @@ namespace merge {
 class ValueSource {
  public:
   // Passes over a byte-order mark that begins the data (which makes it
-  // UTF-8) and, with SkipHeader, over the first record or line.
-  ValueSource(dos::TextReader* data, const JobSettingsRecord& job);
+  // UTF-8) and, with SkipHeader, over the first record or line. A read
+  // failure ends the run through the reporter.
+  ValueSource(dos::TextReader* data, const JobSettingsRecord& job, Reporter& reporter);
   // The next value; empty once the data file is exhausted (or, in a pass,
   // once its record is). It is a view into the data that holds until the
-  // next call. A read failure ends the program.
+  // next call.
   std::string_view Next() {
     if (kind_ == Kind::kLines) return ReadLine();
     return kind_ == Kind::kDosRecords ? NextDelimited() : NextOfRecords();
@@ -37,7 +39,10 @@ class ValueSource {
 
   std::string_view NextDelimited();
   std::string_view NextOfRecords();
-  std::string_view ReadLine() { return ReadDataLine(data_, utf8_); }
+  std::string_view ReadLine() {
+    return ReadDataLine(data_, utf8_, [this](dos::ErrorCode error) { FailRead(error); });
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void FailRead(dos::ErrorCode error) const;
   dos::TextReader* data_;
   bool utf8_;
   bool passes_;
@@ -46,6 +51,7 @@ class ValueSource {
   bool recordOpen_ = false;
   std::string_view record_;  // the reader is not used again while it is open
   std::optional<RecordReader> records_;
+  Reporter& reporter_;  // last: the merge loop's members keep their places
 };
 
 }  // namespace merge

@@ -11,6 +11,11 @@ class BoxReporter : public merge::Reporter {
   void Tell(const std::string& title, const std::string& text) override;
   // A refused job in the menus: " Error! " and the reason.
   void Refuse(const std::string& text) override;
+
+ protected:
+  // The screen is given back (the kit's fatal hook), then the DOS end:
+  // the line on standard error and the exit code N.
+  void EndRun(dos::ErrorCode code, const std::string& dosName) override;
 };
 
 }  // namespace screens

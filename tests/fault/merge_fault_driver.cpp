@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dos/drives.h"
+#include "dos/errors.h"
 #include "merge/config_file.h"
 #include "merge/configuration.h"
 #include "merge/job_file.h"
@@ -25,6 +26,9 @@ class StderrReporter : public merge::Reporter {
   }
   void Refuse(const std::string& text) override { Tell("refused: ", text); }
   bool told = false;
+
+ protected:
+  void EndRun(dos::ErrorCode code, const std::string& dosName) override { dos::RuntimeError(code, dosName); }
 };
 
 }  // namespace

@@ -79,11 +79,11 @@ std::string EngineMerge(const merge::JobSettingsRecord& job, size_t templateBuff
   dos::TextReader templ(templateBuffer);
   dos::TextReader data(dataBuffer);
   if (templ.Open("C:\\T.TXT") != 0 || data.Open("C:\\D.TXT") != 0) std::abort();
-  merge::OutputFile out(outputBuffer);
+  merge::OutputFile out(reporter, outputBuffer);
   out.Create(dos::Locate("C:\\O.TXT"), "C:\\O.TXT");
-  merge::ValueSource values(&data, job);
-  merge::MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter});
-  if (!out.Close(reporter)) std::abort();
+  merge::ValueSource values(&data, job, reporter);
+  merge::MergeTemplate(&templ, &values, &out, {job.AlphaSubstitute, job.NumSubstitute, job.PadCharacter}, reporter);
+  if (!out.Close()) std::abort();
   (void)templ.Close();  // files only read lose nothing at their close
   (void)data.Close();
   return drive->Read("O.TXT");

@@ -18,7 +18,7 @@ TEST_F(OutputFileTest, ShortWritesAndPaddingKeepTheirBytesAndOrder) {
   std::string text;  // distinct bytes, so that a copy from a wrong place shows
   for (int i = 0; i < 80; ++i) text += static_cast<char>('0' + i % 75);
   for (const size_t capacity : {size_t{7}, size_t{33}, size_t{61}, OutputFile::kBufferSize}) {
-    OutputFile out(capacity);
+    OutputFile out(reported_, capacity);
     out.Create(dos::Locate("C:\\O.TXT"), "C:\\O.TXT");
     std::string expected;
     for (size_t n = 0; n <= 70; ++n) {
@@ -29,7 +29,7 @@ TEST_F(OutputFileTest, ShortWritesAndPaddingKeepTheirBytesAndOrder) {
       out.Repeat(static_cast<char>('a' + n % 26), pad);
       expected.append(pad, static_cast<char>('a' + n % 26));
     }
-    ASSERT_TRUE(out.Close(reported_));
+    ASSERT_TRUE(out.Close());
     ASSERT_EQ(drive_.Read("O.TXT"), expected) << "buffer of " << capacity;
   }
 }

@@ -335,6 +335,63 @@ TEST_F(RunJobTest, OutputThatCannotBeCreatedEndsTheProgram) {
                                "Runtime error 5: file access denied (C:\\RO.TXT)"}));
 }
 
+// A runtime error reaches the caller's reporter, which decides how the run
+// ends (here by an exception, as batch mode's -k does); once the job has
+// started, its log has the line first. The strict check comes before the
+// start and logs nothing; a log that cannot be written is not written again.
+TEST_F(RunJobTest, ARuntimeErrorEndsTheRunThroughTheReporter) {
+  struct Ended {
+    dos::ErrorCode code;
+    std::string dosName;
+  };
+  class EndingReporter : public testing_support::ReportRecorder {
+   protected:
+    void EndRun(dos::ErrorCode code, const std::string& dosName) override { throw Ended{code, dosName}; }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(JobSettingsRecord&, ConfigurationRecord&)> set;
+    dos::ErrorCode code;
+    std::string dosName;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"output not made", [](JobSettingsRecord& job, ConfigurationRecord&) { job.OutputName = "C:\\NODIR\\O.TXT"; }, dos::kPathNotFound,
+       "C:\\NODIR\\O.TXT",
+       {"Tamlet Process Started.", "The output file C:\\NODIR\\O.TXT could not be created (path not found)!",
+        "Runtime error 3: path not found (C:\\NODIR\\O.TXT)"}},
+      {"template unread by the strict check",
+       [](JobSettingsRecord& job, ConfigurationRecord&) {
+         job.StrictData = true;
+         dos::FailReadsAfter(0);
+       },
+       dos::kDiskReadError, "C:\\T.BBS", {}},
+      {"log not writable", [](JobSettingsRecord&, ConfigurationRecord& configuration) { configuration.LogFileName = "C:\\NODIR\\X.LOG"; },
+       dos::kPathNotFound, "C:\\NODIR\\X.LOG", {}},
+  };
+  drive_.Write("T.BBS", "***");
+  drive_.Write("D.TXT", "abc\r\n");
+  const JobSettingsRecord job = JobSettings;
+  const ConfigurationRecord configuration = Configuration;
+  for (const Case& c : cases) {
+    std::filesystem::remove(drive_.Host("TAMLET.LOG"));
+    JobSettings = job;
+    Configuration = configuration;
+    c.set(JobSettings, Configuration);
+    EndingReporter reporter;
+    try {
+      (void)merge::RunJob(JobSettings, Configuration, Paths, reporter);
+      ADD_FAILURE() << c.name << ": the run went on";
+    } catch (const Ended& ended) {
+      EXPECT_EQ(ended.code, c.code) << c.name;
+      EXPECT_EQ(ended.dosName, c.dosName) << c.name;
+    }
+    dos::FailReadsAfter(-1);
+    EXPECT_EQ(LogMessages(), c.log) << c.name;
+    EXPECT_EQ(reporter.Take(), "") << c.name;
+  }
+}
+
 TEST_F(RunJobTest, NulTakesTheOutputAndGivesNothingToRead) {
   drive_.Write("T.BBS", "[***]");
   drive_.Write("D.TXT", "abc\r\n");

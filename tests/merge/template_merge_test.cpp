@@ -21,13 +21,13 @@ class TemplateMergeTest : public MergeTest {
   std::string Merge(const Sizes& sizes) {
     dos::TextReader templ(sizes.templ);
     dos::TextReader data(sizes.data);
-    OutputFile out(sizes.out);
+    OutputFile out(reported_, sizes.out);
     EXPECT_EQ(templ.Open("C:\\T.BBS"), 0);
     EXPECT_EQ(data.Open("C:\\D.TXT"), 0);
     out.Create(dos::Locate("C:\\O.TXT"), "C:\\O.TXT");
-    ValueSource values(&data, JobSettings);
-    MergeTemplate(&templ, &values, &out, {'*', '#', '.'});
-    EXPECT_TRUE(out.Close(reported_));
+    ValueSource values(&data, JobSettings, reported_);
+    MergeTemplate(&templ, &values, &out, {'*', '#', '.'}, reported_);
+    EXPECT_TRUE(out.Close());
     return drive_.Read("O.TXT");
   }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dos/errors.h"
 #include "merge/reporter.h"
 
 namespace testing_support {
@@ -16,6 +17,11 @@ class AbortReporter : public merge::Reporter {
     std::abort();
   }
   void Refuse(const std::string& text) override { Tell("refused: ", text); }
+
+ protected:
+  void EndRun(dos::ErrorCode code, const std::string& dosName) override {
+    Tell("", dos::RuntimeErrorText(code, dosName));
+  }
 };
 
 }  // namespace testing_support

@@ -1,10 +1,12 @@
 // Records what the merge engine tells: each message as the console box line
 // ("<title>: <text>", the title trimmed), each refused job as
-// "refused: <text>". Header only, on the merge engine alone.
+// "refused: <text>". A runtime error ends the program as batch mode's does
+// (tests expect its exit). Header only, on the merge engine alone.
 #pragma once
 #include <string>
 #include <utility>
 
+#include "dos/errors.h"
 #include "dos/text_utils.h"
 #include "merge/reporter.h"
 
@@ -19,6 +21,9 @@ class ReportRecorder : public merge::Reporter {
 
   // What was told since the last Take, one line each, and forgets it.
   std::string Take() { return std::exchange(lines_, {}); }
+
+ protected:
+  void EndRun(dos::ErrorCode code, const std::string& dosName) override { dos::RuntimeError(code, dosName); }
 
  private:
   std::string lines_;

@@ -47,8 +47,9 @@ inline std::string_view CutUtf8Line(std::string_view line) { return CutAtCharact
 // Reads one line of data, cut as the encoding wants; a read failure is
 // given to `fail`, which must not return. Inline: it is the merge's path for
 // every value, and a call each cost a sixth of a dense template's
-// instructions. `fail` is the caller's own cold member: handing the reporter
-// in instead cost four instructions a value, loaded before every read.
+// instructions. `fail` reaches the reporter through the caller's `this`:
+// handing the reporter in cost four instructions a value, as it was loaded
+// before every read.
 template <class Fail>
 inline std::string_view ReadDataLine(dos::TextReader* data, bool utf8, Fail&& fail) {
   std::string_view line;
